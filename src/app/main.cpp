@@ -1,0 +1,14 @@
+// «Сорвел Вантор»: the program's entry.
+
+#include "app/scenes.hpp"
+#include "platform/app/application.hpp"
+#include "platform/app/runtime.hpp"
+
+int main(int argc, char** argv) {
+    platform::ApplicationSetup setup;
+    setup.startupScene = sv::app::kStartupScene;
+    setup.registerGame = [](platform::Runtime& runtime, const platform::CommandLine&, platform::Automation&) {
+        sv::app::RegisterScenes(runtime);
+    };
+    return platform::RunApplication(argc, argv, setup);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The start-up scene's one component: sets the frame rate, fixes the screen
+// orientation (on the very first run from the screen's shape) and opens the
+// menu.
+
+#include "platform/scene/component.hpp"
+
+namespace sv {
+
+class Preload : public platform::Component {
+public:
+    int _targetFrameRate = 60;
+
+    std::string_view TypeName() const override { return "Preload"; }
+
+protected:
+    void Start() override;
+};
+
+}  // namespace sv

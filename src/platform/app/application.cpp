@@ -1,0 +1,271 @@
+#include "platform/app/application.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <queue>
+#include <thread>
+
+#include "platform/app/runtime.hpp"
+#include "platform/log/log.hpp"
+#include "platform/random/random.hpp"
+#include "platform/render/sdl/sdl_window.hpp"
+#include "platform/storage/folders.hpp"
+#include "platform/storage/sqlite_key_value_store.hpp"
+
+namespace platform {
+namespace {
+
+void Answer(const nlohmann::ordered_json& answer) {
+    std::string line = answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Commands every run understands.
+void RegisterBuiltinCommands(Automation& automation, Runtime& runtime, bool& quitAfterAnswer) {
+    automation.Register("scene", [&runtime](const Automation::Command&) -> Automation::Result {
+        return Automation::Ok({{"scene", runtime.Scenes().ActiveSceneName()}});
+    });
+    automation.Register("prefs", [&runtime](const Automation::Command& c) -> Automation::Result {
+        if (c.rest.empty()) return Automation::Fail("prefs needs a key");
+        const std::string& key = c.rest;
+        nlohmann::ordered_json answer = Automation::Ok({{"key", key}});
+        auto i = runtime.Prefs().GetIntOpt(key);
+        auto t = runtime.Prefs().GetText(key);
+        answer["int"] = i ? nlohmann::ordered_json(*i) : nlohmann::ordered_json(nullptr);
+        answer["text"] = t ? nlohmann::ordered_json(*t) : nlohmann::ordered_json(nullptr);
+        return answer;
+    });
+    automation.Register("wait", [&runtime](const Automation::Command& c) -> Automation::Result {
+        double seconds = 0;
+        try {
+            std::size_t used = 0;
+            seconds = c.args.size() == 1 ? std::stod(c.args[0], &used) : -1;
+            if (c.args.size() == 1 && used != c.args[0].size()) seconds = -1;
+        } catch (const std::exception&) {
+            seconds = -1;
+        }
+        if (seconds < 0 || seconds > 3600) return Automation::Fail("wait needs seconds between 0 and 3600");
+        if (runtime.Virtual()) {
+            runtime.AdvanceSeconds(seconds);
+            return Automation::Ok({{"time", runtime.Time()}});
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        return Automation::Pending{[&runtime, until]() -> std::optional<nlohmann::ordered_json> {
+            if (std::chrono::steady_clock::now() < until) return std::nullopt;
+            return Automation::Ok({{"time", runtime.Time()}});
+        }};
+    });
+    automation.Register("quit", [&quitAfterAnswer](const Automation::Command&) -> Automation::Result {
+        quitAfterAnswer = true;
+        return Automation::Ok();
+    });
+}
+
+// Reads standard input on its own thread so a windowed game keeps drawing.
+class LineReader {
+public:
+    LineReader() : _thread([this] { Run(); }) { _thread.detach(); }
+    std::optional<std::string> TryPop(bool& ended) {
+        std::lock_guard lock(_state->mutex);
+        ended = _state->ended && _state->lines.empty();
+        if (_state->lines.empty()) return std::nullopt;
+        std::string line = std::move(_state->lines.front());
+        _state->lines.pop();
+        return line;
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::queue<std::string> lines;
+        bool ended = false;
+    };
+    void Run() {
+        auto state = _state;
+        for (std::string line; std::getline(std::cin, line);) {
+            std::lock_guard lock(state->mutex);
+            state->lines.push(line);
+        }
+        std::lock_guard lock(state->mutex);
+        state->ended = true;
+    }
+    std::shared_ptr<State> _state = std::make_shared<State>();
+    std::thread _thread;
+};
+
+bool FirstSceneShown(Runtime& runtime, const std::string& startup, std::uint64_t& shownAt) {
+    if (runtime.Scenes().ActiveSceneName() == startup || runtime.Scenes().LoadCount() == 0) return false;
+    if (shownAt == 0) shownAt = runtime.FrameCount();
+    return runtime.FrameCount() > shownAt;
+}
+
+}  // namespace
+
+int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = ParseCommandLine(args);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "sorvel-vantor: %s\n", error->c_str());
+        return 2;
+    }
+    const CommandLine cl = std::get<CommandLine>(parsed);
+    if (cl.showHelp) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (cl.showVersion) {
+        std::printf("sorvel-vantor %s\n", Runtime::Version().c_str());
+        return 0;
+    }
+    if (cl.seed) EngineRandom::Seed(*cl.seed);
+
+    std::filesystem::path dataDir;
+    if (cl.dataDir) {
+        dataDir = *cl.dataDir;
+        if (!std::filesystem::is_directory(dataDir)) {
+            std::fprintf(stderr, "sorvel-vantor: the data folder %s does not exist\n", dataDir.c_str());
+            return 1;
+        }
+    } else if (auto found = folders::FindDataDir(folders::ExecutableDir())) {
+        dataDir = *found;
+    } else {
+        std::fprintf(stderr, "sorvel-vantor: cannot find the game's data folder beside %s (use --data-dir)\n",
+                     folders::ExecutableDir().c_str());
+        return 1;
+    }
+
+    std::filesystem::path userDir;
+    if (cl.userDir) {
+        userDir = *cl.userDir;
+    } else if (auto def = folders::DefaultUserDir()) {
+        userDir = *def;
+    } else {
+        std::fprintf(stderr, "sorvel-vantor: this system has no user folder for the game (use --user-dir)\n");
+        return 1;
+    }
+    if (auto problem = folders::PrepareUserDir(userDir)) {
+        std::fprintf(stderr, "sorvel-vantor: %s\n", problem->c_str());
+        return 1;
+    }
+
+    std::unique_ptr<KeyValueStore> store;
+    try {
+        store = std::make_unique<SqliteKeyValueStore>(userDir / "prefs.sqlite3");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "sorvel-vantor: %s\n", e.what());
+        return 1;
+    }
+
+    const bool headless = cl.headless;
+    int width = headless ? 1080 : 540;
+    int height = headless ? 1920 : 960;
+    if (cl.window) std::tie(width, height) = *cl.window;
+
+    std::unique_ptr<SdlWindow> window;
+    if (!headless) {
+        try {
+            window = std::make_unique<SdlWindow>(setup.windowTitle, width, height, cl.fullscreen);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "sorvel-vantor: %s (try --headless)\n", e.what());
+            return 1;
+        }
+        window->Size(width, height);
+    }
+
+    RuntimeConfig config;
+    config.store = std::move(store);
+    config.userDir = userDir;
+    config.dataDir = dataDir;
+    config.virtualClock = headless;
+    config.screenWidth = width;
+    config.screenHeight = height;
+    config.headless = headless;
+    Runtime runtime(std::move(config));
+    if (window) {
+        SdlWindow* w = window.get();
+        runtime.GetScreen().onResize = [w](int nw, int nh) { w->Resize(nw, nh); };
+    }
+
+    Automation automation;
+    bool quitAfterAnswer = false;
+    RegisterBuiltinCommands(automation, runtime, quitAfterAnswer);
+    if (setup.registerGame) setup.registerGame(runtime, cl, automation);
+
+    if (!runtime.LoadSceneNow(setup.startupScene)) return 1;
+
+    std::optional<LineReader> reader;
+    if (cl.automation && !headless) reader.emplace();
+    std::optional<Automation::Pending> pending;
+    std::uint64_t shownAt = 0;
+    auto frameStart = std::chrono::steady_clock::now();
+    std::uint64_t pacedFrames = 0;
+
+    while (!runtime.QuitRequested()) {
+        if (headless && cl.automation && FirstSceneShown(runtime, setup.startupScene, shownAt)) {
+            // Time moves only when a command says so.
+            std::string line;
+            if (!std::getline(std::cin, line)) break;
+            Automation::Result result = automation.Execute(line);
+            if (auto* answer = std::get_if<nlohmann::ordered_json>(&result)) {
+                Answer(*answer);
+            } else {
+                auto& p = std::get<Automation::Pending>(result);
+                std::optional<nlohmann::ordered_json> done;
+                while (!(done = p.poll()) && !runtime.QuitRequested()) runtime.RunFrame();
+                if (done) Answer(*done);
+            }
+            if (quitAfterAnswer) break;
+            continue;
+        }
+
+        if (window) window->PollEvents(runtime);
+        runtime.RunFrame();
+        if (window) window->Present();
+
+        if (reader && FirstSceneShown(runtime, setup.startupScene, shownAt)) {
+            if (pending) {
+                if (auto done = pending->poll()) {
+                    Answer(*done);
+                    pending.reset();
+                }
+            }
+            bool ended = false;
+            while (!pending) {
+                auto line = reader->TryPop(ended);
+                if (!line) break;
+                Automation::Result result = automation.Execute(*line);
+                if (auto* answer = std::get_if<nlohmann::ordered_json>(&result)) {
+                    Answer(*answer);
+                } else {
+                    pending = std::get<Automation::Pending>(std::move(result));
+                }
+                if (quitAfterAnswer) break;
+            }
+            if (quitAfterAnswer || (ended && !pending)) break;
+        }
+
+        // Pace the frames to the target frame rate (vsync may already do it).
+        // A headless run driven by automation never sleeps: its time is virtual.
+        if (headless && cl.automation) continue;
+        ++pacedFrames;
+        const auto due = frameStart + std::chrono::microseconds(pacedFrames * 1'000'000 /
+                                                               static_cast<std::uint64_t>(runtime.TargetFrameRate()));
+        const auto now = std::chrono::steady_clock::now();
+        if (due > now) {
+            std::this_thread::sleep_until(due);
+        } else if (now - due > std::chrono::milliseconds(250)) {
+            pacedFrames = 0;  // fell far behind: start the schedule again
+            frameStart = now;
+        }
+    }
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+// The program's main loop in one place: command line, folders, store, window
+// or headless run, automation, frame pacing.
+
+#include <functional>
+#include <string>
+
+#include "platform/app/command_line.hpp"
+#include "platform/automation/automation.hpp"
+
+namespace platform {
+
+class Runtime;
+
+struct ApplicationSetup {
+    std::string windowTitle = "Сорвел Вантор";
+    std::string startupScene;  // built first; the automation waits for the scene after it
+    // Registers the scenes and templates of the game, and any extra automation commands.
+    std::function<void(Runtime&, const CommandLine&, Automation&)> registerGame;
+};
+
+// Returns the process exit code.
+int RunApplication(int argc, char** argv, const ApplicationSetup& setup);
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+// A component lives on a scene object and goes through the steps the game
+// relies on: creation (Awake), enable, start (before its first frame, after
+// every creation of that frame), per-frame update, disable and teardown.
+
+#include <string>
+#include <string_view>
+
+#include "platform/scene/handle.hpp"
+#include "platform/time/routine.hpp"
+
+namespace platform {
+
+class SceneObject;
+class World;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject& Object() const { return *_object; }
+    const std::string& Name() const;
+    HandleId Handle() const { return _handle; }
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in a live scene.
+    bool IsActiveAndEnabled() const { return _enableCalled; }
+    bool Started() const { return _started; }
+
+    // The class name the game reads at run time (lifeline button classes).
+    virtual std::string_view TypeName() const { return "Component"; }
+
+    // Timed routines owned by this component. A routine starts eagerly and
+    // stops with this component's deactivation or teardown.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    void Refresh();   // applies awake/enable/disable after a state change
+    void RunStart();
+    void RunUpdate();
+    void Teardown();  // disable (if enabled) and destroy step
+
+    SceneObject* _object = nullptr;
+    HandleId _handle;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _enableCalled = false;
+    bool _started = false;
+    bool _tornDown = false;
+    bool _startQueued = false;
+};
+
+}  // namespace platform

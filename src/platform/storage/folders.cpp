@@ -1,0 +1,84 @@
+#include "platform/storage/folders.hpp"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <system_error>
+
+namespace platform::folders {
+
+std::optional<std::filesystem::path> DefaultUserDir() {
+    char* path = SDL_GetPrefPath("sorvel", "sorvel-vantor");
+    if (!path) return std::nullopt;
+    std::filesystem::path result(path);
+    SDL_free(path);
+    return result;
+}
+
+std::optional<std::string> PrepareUserDir(const std::filesystem::path& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return "cannot create the user folder " + dir.string() + ": " + ec.message();
+    if (!std::filesystem::is_directory(dir, ec)) return "the user folder " + dir.string() + " is not a folder";
+    const std::filesystem::path probe = dir / ".write-test";
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        out.flush();
+        if (!out) return "cannot write in the user folder " + dir.string();
+    }
+    std::filesystem::remove(probe, ec);
+    return std::nullopt;
+}
+
+std::filesystem::path ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return exe.parent_path();
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path p(base);
+        SDL_free(base);
+        return p;
+    }
+    return std::filesystem::current_path();
+}
+
+std::optional<std::filesystem::path> FindDataDir(const std::filesystem::path& executableDir) {
+    const std::filesystem::path candidates[] = {
+        executableDir / "data",
+        executableDir.parent_path() / "share" / "sorvel-vantor" / "data",
+        "/usr/share/sorvel-vantor/data",
+    };
+    std::error_code ec;
+    for (const auto& c : candidates) {
+        if (std::filesystem::is_directory(c / "records", ec)) return c;
+    }
+    return std::nullopt;
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error) {
+    std::filesystem::path temp = file;
+    temp += ".tmp-" + std::to_string(::getpid());
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.flush();
+        if (!out) {
+            if (error) *error = "cannot write " + temp.string();
+            std::error_code ec;
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        if (error) *error = "cannot replace " + file.string() + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform::folders

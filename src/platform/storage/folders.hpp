@@ -1,0 +1,29 @@
+#pragma once
+// The user folder (the player's settings and progress) and the data folder
+// (the content shipped with the game).
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform::folders {
+
+// SDL's per-user preference path for "sorvel-vantor", or nothing if SDL has none.
+std::optional<std::filesystem::path> DefaultUserDir();
+
+// Creates the folder if needed and checks that a file can be written there.
+// Returns an error text when it cannot.
+std::optional<std::string> PrepareUserDir(const std::filesystem::path& dir);
+
+// data/ beside the binary, then the installed share folder. Nothing when
+// neither holds the game's data.
+std::optional<std::filesystem::path> FindDataDir(const std::filesystem::path& executableDir);
+
+// The folder of the running executable.
+std::filesystem::path ExecutableDir();
+
+// Writes a whole file through a temporary file renamed over the old one, so a
+// killed process never leaves it half-written. No fsync.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error = nullptr);
+
+}  // namespace platform::folders

@@ -1,0 +1,213 @@
+#include "platform/storage/sqlite_key_value_store.hpp"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/log/log.hpp"
+
+namespace platform {
+namespace {
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) stmt = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+};
+
+std::string Timestamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+std::filesystem::path AsidePath(const std::filesystem::path& file) {
+    std::filesystem::path base = file;
+    base += ".damaged-" + Timestamp();
+    std::filesystem::path candidate = base;
+    for (int i = 1; std::filesystem::exists(candidate); ++i) {
+        candidate = base;
+        candidate += "-" + std::to_string(i);
+    }
+    return candidate;
+}
+
+int ClampToInt(std::int64_t v) {
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
+    std::string why;
+    if (OpenAndCheck(why)) {
+        LoadAll();
+        return;
+    }
+    Close();
+    if (std::filesystem::exists(_file)) {
+        std::filesystem::path aside = AsidePath(_file);
+        std::error_code ec;
+        std::filesystem::rename(_file, aside, ec);
+        if (ec) throw std::runtime_error("cannot move the damaged store " + _file.string() + " aside: " + ec.message());
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::path side = _file;
+            side += suffix;
+            if (std::filesystem::exists(side)) {
+                std::filesystem::path sideAside = aside;
+                sideAside += suffix;
+                std::filesystem::rename(side, sideAside, ec);
+            }
+        }
+        _movedAside = aside;
+        log::Error("The settings store " + _file.string() + " is damaged (" + why + "); moved it to " +
+                   aside.string() + " and started with defaults");
+    }
+    if (!OpenAndCheck(why)) {
+        Close();
+        throw std::runtime_error("cannot create the settings store " + _file.string() + ": " + why);
+    }
+    LoadAll();
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
+
+void SqliteKeyValueStore::Close() {
+    if (_db) sqlite3_close(_db);
+    _db = nullptr;
+}
+
+bool SqliteKeyValueStore::OpenAndCheck(std::string& why) {
+    if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        why = _db ? sqlite3_errmsg(_db) : "cannot open";
+        return false;
+    }
+    sqlite3_busy_timeout(_db, 2000);
+    {
+        // sqlite3_open accepts a garbage file; the check does not.
+        Statement check(_db, "PRAGMA quick_check");
+        if (!check.stmt) {
+            why = sqlite3_errmsg(_db);
+            return false;
+        }
+        int rc = sqlite3_step(check.stmt);
+        if (rc != SQLITE_ROW) {
+            why = sqlite3_errmsg(_db);
+            return false;
+        }
+        const unsigned char* result = sqlite3_column_text(check.stmt, 0);
+        if (!result || std::string(reinterpret_cast<const char*>(result)) != "ok") {
+            why = result ? reinterpret_cast<const char*>(result) : "quick check failed";
+            return false;
+        }
+    }
+    const char* setup =
+        "PRAGMA journal_mode=WAL;"
+        "PRAGMA synchronous=NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT);";
+    char* err = nullptr;
+    if (sqlite3_exec(_db, setup, nullptr, nullptr, &err) != SQLITE_OK) {
+        why = err ? err : "setup failed";
+        sqlite3_free(err);
+        return false;
+    }
+    // A table of another shape under the same name is damage too.
+    Statement probe(_db, "SELECT key, int_value, text_value FROM prefs LIMIT 1");
+    if (!probe.stmt) {
+        why = sqlite3_errmsg(_db);
+        return false;
+    }
+    return true;
+}
+
+void SqliteKeyValueStore::LoadAll() {
+    Statement all(_db, "SELECT key, int_value, text_value FROM prefs");
+    if (!all.stmt) return;
+    while (sqlite3_step(all.stmt) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(all.stmt, 0);
+        if (!key) continue;
+        std::string k(reinterpret_cast<const char*>(key));
+        if (sqlite3_column_type(all.stmt, 1) != SQLITE_NULL) {
+            _cache[k] = static_cast<std::int64_t>(sqlite3_column_int64(all.stmt, 1));
+        } else if (sqlite3_column_type(all.stmt, 2) != SQLITE_NULL) {
+            const unsigned char* text = sqlite3_column_text(all.stmt, 2);
+            _cache[k] = std::string(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+}
+
+bool SqliteKeyValueStore::WriteRow(const std::string& key, const Value& value) {
+    Statement put(_db, "INSERT INTO prefs(key, int_value, text_value) VALUES(?1, ?2, ?3) "
+                       "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = excluded.text_value");
+    if (!put.stmt) return false;
+    sqlite3_bind_text(put.stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        sqlite3_bind_int64(put.stmt, 2, *i);
+        sqlite3_bind_null(put.stmt, 3);
+    } else {
+        const auto& s = std::get<std::string>(value);
+        sqlite3_bind_null(put.stmt, 2);
+        sqlite3_bind_text(put.stmt, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+    }
+    return sqlite3_step(put.stmt) == SQLITE_DONE;
+}
+
+void SqliteKeyValueStore::Put(std::string_view key, Value value) {
+    std::string k(key);
+    _cache[k] = std::move(value);
+    _unsaved.insert(k);
+    // Write this key and any earlier ones a failure left behind.
+    for (auto it = _unsaved.begin(); it != _unsaved.end();) {
+        if (WriteRow(*it, _cache[*it])) {
+            it = _unsaved.erase(it);
+        } else {
+            if (!_reportedWriteFailure) {
+                log::Error("Cannot write the settings store " + _file.string() + ": " + sqlite3_errmsg(_db) +
+                           "; the value is kept and will be written again");
+                _reportedWriteFailure = true;
+            }
+            return;
+        }
+    }
+    _reportedWriteFailure = false;
+}
+
+bool SqliteKeyValueStore::HasKey(std::string_view key) const { return _cache.find(key) != _cache.end(); }
+
+std::optional<int> SqliteKeyValueStore::GetIntOpt(std::string_view key) const {
+    auto it = _cache.find(key);
+    if (it == _cache.end()) return std::nullopt;
+    if (const auto* i = std::get_if<std::int64_t>(&it->second)) return ClampToInt(*i);
+    return std::nullopt;
+}
+
+int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    auto v = GetIntOpt(key);
+    return v ? *v : defaultValue;
+}
+
+void SqliteKeyValueStore::SetInt(std::string_view key, int value) { Put(key, static_cast<std::int64_t>(value)); }
+
+std::optional<std::string> SqliteKeyValueStore::GetText(std::string_view key) const {
+    auto it = _cache.find(key);
+    if (it == _cache.end()) return std::nullopt;
+    if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::nullopt;
+}
+
+void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+}  // namespace platform

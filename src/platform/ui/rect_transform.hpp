@@ -1,0 +1,29 @@
+#pragma once
+// Every scene object's placement: anchors, pivot, anchored position, size,
+// scale and rotation, as in any anchor-based UI. Values are in canvas units.
+
+namespace platform {
+
+struct Vec2 {
+    float x = 0.0f;
+    float y = 0.0f;
+    constexpr Vec2() = default;
+    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr bool operator==(const Vec2&) const = default;
+};
+
+struct RectTransform {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0.0f, 0.0f};
+    Vec2 sizeDelta{100.0f, 100.0f};
+    Vec2 localScale{1.0f, 1.0f};
+    float localRotation = 0.0f;  // degrees, counter-clockwise; may go beyond 360
+    Vec2 localPosition{0.0f, 0.0f};  // world-space offset for objects outside a canvas
+};
+
+}  // namespace platform
