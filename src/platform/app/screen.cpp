@@ -5,6 +5,7 @@
 namespace platform {
 
 void Screen::ApplyOrientation() {
+    if (!_orientationChosen) return;
     const bool wide = _width > _height;
     const bool wantWide = _orientation == ScreenOrientation::LandscapeLeft;
     if (wide == wantWide) return;

@@ -22,7 +22,10 @@ public:
     }
 
     ScreenOrientation Orientation() const { return _orientation; }
-    void SetOrientation(ScreenOrientation orientation) { _orientation = orientation; }
+    void SetOrientation(ScreenOrientation orientation) {
+        _orientation = orientation;
+        _orientationChosen = true;
+    }
 
     // At the start of a scene: a portrait orientation on a wide screen (or
     // the reverse) turns the screen to 9:16 or 16:9, keeping its long side.
@@ -34,6 +37,7 @@ private:
     int _width;
     int _height;
     ScreenOrientation _orientation = ScreenOrientation::Portrait;
+    bool _orientationChosen = false;  // until the game picks one, the screen keeps its shape
 };
 
 // An orthographic main camera centred on the world origin.

@@ -5,6 +5,11 @@
 
 namespace platform {
 
+namespace detail {
+OwnerStamp StampOf(const Component& owner) { return OwnerStamp{owner._handle, owner._routineStops}; }
+void NoteStop(const Component& owner) { ++owner._routineStops; }
+}  // namespace detail
+
 Component::Component() : _handle(handles::Allocate(this)) {}
 
 Component::~Component() {

@@ -13,6 +13,10 @@ namespace platform {
 
 class SceneObject;
 class World;
+class Component;
+namespace detail {
+void NoteStop(const Component& owner);
+}
 
 class Component {
 public:
@@ -51,6 +55,8 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend detail::OwnerStamp detail::StampOf(const Component&);
+    friend void detail::NoteStop(const Component&);
 
     void Refresh();   // applies awake/enable/disable after a state change
     void RunStart();
@@ -65,6 +71,7 @@ private:
     bool _started = false;
     bool _tornDown = false;
     bool _startQueued = false;
+    mutable std::uint64_t _routineStops = 0;  // how often its routines were stopped
 };
 
 }  // namespace platform

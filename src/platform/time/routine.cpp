@@ -7,6 +7,9 @@
 #include "platform/scene/component.hpp"
 
 namespace platform {
+namespace detail {
+void NoteStop(const Component& owner);
+}
 namespace {
 RoutineScheduler* g_current = nullptr;
 
@@ -56,9 +59,13 @@ RoutineHandle RoutineScheduler::Adopt(Routine routine, WeakRef<Component> owner,
     record->adoptedOnFrame = _frame;
     Record& r = *record;
     _records.push_back(std::move(record));
-    if (h.done()) {
-        Finish(r);  // ran to its end before its first wait (or failed)
-        return RoutineHandle{r.id};
+    const detail::OwnerStamp& stamp = h.promise().stamp;
+    const Component* ownerNow = owner.Get();
+    const bool stoppedWhileStarting =
+        stamp.owner.index != 0 && ownerNow && detail::StampOf(*ownerNow).stops != stamp.stops;
+    if (h.done() || stoppedWhileStarting) {
+        r.stopped = stoppedWhileStarting;
+        Finish(r);  // ran to its end before its first wait, failed, or was stopped meanwhile
     }
     return RoutineHandle{r.id};
 }
@@ -90,6 +97,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
+    detail::NoteStop(owner);
     HandleId ownerId = owner.Handle();
     for (auto& r : _records) {
         if (!r->finished && r->owner.Id() == ownerId) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,17 @@
 namespace platform {
 
 class Component;
+
+namespace detail {
+// Who owns a routine being made, and how often its owner has stopped its
+// routines so far: a stop during the eager first step is seen when the
+// routine is handed over.
+struct OwnerStamp {
+    HandleId owner;
+    std::uint64_t stops = 0;
+};
+OwnerStamp StampOf(const Component& owner);
+}  // namespace detail
 
 enum class WaitKind { None, Seconds, NextFrame, Until };
 
@@ -44,6 +56,13 @@ public:
     struct promise_type {
         PendingWait wait;
         std::exception_ptr error;
+        detail::OwnerStamp stamp;
+
+        promise_type() = default;
+        // A member routine of a component knows its owner from the start.
+        template <typename Self, typename... Args>
+            requires std::is_base_of_v<Component, std::remove_cvref_t<Self>>
+        explicit promise_type(Self& self, Args&&...) : stamp(detail::StampOf(self)) {}
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
