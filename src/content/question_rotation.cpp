@@ -1,0 +1,145 @@
+#include "content/question_rotation.hpp"
+
+#include <ctime>
+#include <sstream>
+#include <system_error>
+
+#include "content/int_text.hpp"
+#include "platform/log/log.hpp"
+#include "platform/random/random.hpp"
+#include "platform/storage/folders.hpp"
+
+namespace sv {
+namespace {
+
+std::string Timestamp() {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+std::filesystem::path AsidePath(const std::filesystem::path& file) {
+    std::filesystem::path base = file;
+    base += ".damaged-" + Timestamp();
+    std::filesystem::path candidate = base;
+    std::error_code ec;
+    for (int i = 1; std::filesystem::exists(candidate, ec); ++i) {
+        candidate = base;
+        candidate += "-" + std::to_string(i);
+    }
+    return candidate;
+}
+
+std::string ToText(const pugi::xml_document& document) {
+    std::ostringstream out;
+    document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
+    return out.str();
+}
+
+bool WriteDocument(const std::filesystem::path& file, const pugi::xml_document& document) {
+    std::string error;
+    if (!platform::folders::WriteFileAtomically(file, ToText(document), &error)) {
+        platform::log::Error("Cannot save the question rotation: " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool QuestionRotation::CreateDefault(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    document.append_child(std::string(ROOT_NAME).c_str());
+    return WriteDocument(file, document);
+}
+
+void QuestionRotation::StartAfresh() {
+    _document.reset();
+    _document.append_child(std::string(ROOT_NAME).c_str());
+}
+
+void QuestionRotation::Open() {
+    _canSave = true;
+    std::error_code ec;
+    if (!std::filesystem::exists(_file, ec)) {
+        CreateDefault(_file);
+        StartAfresh();
+        return;
+    }
+    const pugi::xml_parse_result parsed = _document.load_file(_file.c_str());
+    std::string why;
+    if (!parsed) {
+        why = std::string("not well-formed XML (") + parsed.description() + " at byte " +
+              std::to_string(parsed.offset) + ")";
+    } else if (std::string_view(_document.document_element().name()) != ROOT_NAME) {
+        why = "its root is not " + std::string(ROOT_NAME);
+    } else {
+        return;
+    }
+    // Keep the damaged file for whoever wants to look at it, and go on with a
+    // fresh state: the rungs start again at random blocks.
+    const std::filesystem::path aside = AsidePath(_file);
+    std::filesystem::rename(_file, aside, ec);
+    if (ec) {
+        // Never overwrite what we could not keep; play on without saving.
+        platform::log::Error("The question rotation " + _file.string() + " is damaged (" + why +
+                             ") and cannot be moved aside (" + ec.message() + "); it is left as it is");
+        _canSave = false;
+    } else {
+        _movedAside = aside;
+        platform::log::Error("The question rotation " + _file.string() + " is damaged (" + why + "); moved it to " +
+                             aside.string() + " and started afresh");
+        CreateDefault(_file);
+    }
+    StartAfresh();
+}
+
+std::string QuestionRotation::AttributeName(int questionNumber) { return "q" + std::to_string(questionNumber); }
+
+pugi::xml_node QuestionRotation::CollectionNode(std::string_view collection) {
+    pugi::xml_node root = _document.document_element();
+    const std::string name(collection);
+    pugi::xml_node node = root.child(name.c_str());
+    if (!node) {
+        node = root.append_child(name.c_str());
+        platform::log::Info("Узел " + name + " добавлен");
+    }
+    return node;
+}
+
+int QuestionRotation::StartID(std::string_view collection, int questionNumber, int count) {
+    pugi::xml_node node = CollectionNode(collection);
+    const std::string name = AttributeName(questionNumber);
+    pugi::xml_attribute attribute = node.attribute(name.c_str());
+    if (!attribute) {
+        attribute = node.append_attribute(name.c_str());
+        attribute.set_value(platform::EngineRandom::Range(0, count));
+        platform::log::Info("Атрибуут q" + std::to_string(questionNumber) + " добавлен");
+    }
+    const auto stored = int_text::Parse(attribute.value());
+    if (!stored) {
+        platform::log::Warning("The question rotation holds " + name + "=\"" + attribute.value() + "\" for " +
+                               std::string(collection) + ", not a block id; starting at block 0");
+        return 0;
+    }
+    // A bank may have lost blocks since the id was stored.
+    return ((*stored % count) + count) % count;
+}
+
+void QuestionRotation::StoreNext(std::string_view collection, int questionNumber, int next) {
+    pugi::xml_node node = CollectionNode(collection);
+    const std::string name = AttributeName(questionNumber);
+    pugi::xml_attribute attribute = node.attribute(name.c_str());
+    if (!attribute) attribute = node.append_attribute(name.c_str());
+    attribute.set_value(next);
+}
+
+bool QuestionRotation::Save() {
+    if (!_canSave) return false;
+    return WriteDocument(_file, _document);
+}
+
+}  // namespace sv
