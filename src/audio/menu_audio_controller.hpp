@@ -1,0 +1,31 @@
+#pragma once
+// The menu scene's sound cue: the theme comes back when sound is switched on.
+
+#include <optional>
+#include <string_view>
+
+#include "core/service_locator.hpp"
+#include "core/signal_handler.hpp"
+#include "platform/scene/component.hpp"
+
+namespace sv {
+
+class EventBus;
+struct AudioSettingsChangedSignal;
+
+class MenuAudioController : public platform::Component, public IService, public IDisposable {
+public:
+    std::string_view TypeName() const override { return "MenuAudioController"; }
+
+    void Init();
+    // Unsubscribes and stops the menu theme.
+    void Dispose() override;
+
+    void OnAudioSettingsChanged(const AudioSettingsChangedSignal& signal);
+
+private:
+    EventBus* _eventBus = nullptr;
+    std::optional<SignalHandler> audioSettingsChangedHandler;
+};
+
+}  // namespace sv

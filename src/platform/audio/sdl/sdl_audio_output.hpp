@@ -1,0 +1,47 @@
+#pragma once
+// SDL_mixer output. Every voice plays as a chunk on a channel of its own
+// (never the single music stream, which could not keep a paused question
+// music while the chat music plays), so each voice pauses, resumes and takes
+// its volume by itself. Channels are added when all are busy.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_output.hpp"
+
+namespace platform {
+
+class SdlAudioOutput : public AudioOutput {
+public:
+    // Opens the audio device; null (with the reason in `error`) when there is none.
+    static std::unique_ptr<SdlAudioOutput> Open(std::string& error);
+    ~SdlAudioOutput() override;
+
+    std::string_view Name() const override { return "sdl"; }
+
+    VoiceId Play(const AudioClip& clip, bool loop, float volume) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void Stop(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    VoiceState State(VoiceId voice) const override;
+
+protected:
+    std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::string& error) override;
+
+private:
+    SdlAudioOutput(int frequency, int channels, int bytesPerSample);
+    // The channel the voice still owns, or -1.
+    int ChannelOf(VoiceId voice) const;
+
+    int _frequency;
+    int _channels;
+    int _bytesPerSample;
+    std::vector<VoiceId> _channelVoice;  // per mixer channel: the voice it plays (0 = none)
+    std::unordered_map<VoiceId, int> _voiceChannel;
+};
+
+}  // namespace platform
