@@ -1,0 +1,167 @@
+#include "platform/gameservices/sqlite_database.hpp"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/log/log.hpp"
+
+namespace platform::gameservices {
+namespace {
+
+std::string Timestamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+std::filesystem::path AsidePath(const std::filesystem::path& file) {
+    std::filesystem::path base = file;
+    base += ".damaged-" + Timestamp();
+    std::filesystem::path candidate = base;
+    for (int i = 1; std::filesystem::exists(candidate); ++i) {
+        candidate = base;
+        candidate += "-" + std::to_string(i);
+    }
+    return candidate;
+}
+
+struct Finalizer {
+    sqlite3_stmt* stmt;
+    ~Finalizer() { sqlite3_finalize(stmt); }
+};
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(std::filesystem::path file, std::string schema, std::string probe)
+    : _file(std::move(file)), _schema(std::move(schema)), _probe(std::move(probe)) {
+    std::string why;
+    if (OpenAndCheck(why)) return;
+    Close();
+    if (std::filesystem::exists(_file)) {
+        const std::filesystem::path aside = AsidePath(_file);
+        std::error_code ec;
+        std::filesystem::rename(_file, aside, ec);
+        if (ec) throw std::runtime_error("cannot move the damaged database " + _file.string() + " aside: " + ec.message());
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::path side = _file;
+            side += suffix;
+            if (std::filesystem::exists(side)) {
+                std::filesystem::path sideAside = aside;
+                sideAside += suffix;
+                std::filesystem::rename(side, sideAside, ec);
+            }
+        }
+        _movedAside = aside;
+        log::Error("The database " + _file.string() + " is damaged (" + why + "); moved it to " + aside.string() +
+                   " and started a fresh one");
+    }
+    if (!OpenAndCheck(why)) {
+        Close();
+        throw std::runtime_error("cannot create the database " + _file.string() + ": " + why);
+    }
+}
+
+SqliteDatabase::~SqliteDatabase() { Close(); }
+
+void SqliteDatabase::Close() {
+    if (_db) sqlite3_close(_db);
+    _db = nullptr;
+}
+
+bool SqliteDatabase::OpenAndCheck(std::string& why) {
+    if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        why = _db ? sqlite3_errmsg(_db) : "cannot open";
+        return false;
+    }
+    sqlite3_busy_timeout(_db, 2000);
+    std::string check;
+    bool answered = false;
+    if (!Query("PRAGMA quick_check", {}, [&](const Row& row) {
+            if (!answered && !row.empty()) check = row[0].s;
+            answered = true;
+        })) {
+        why = LastError();
+        return false;
+    }
+    if (check != "ok") {
+        why = check.empty() ? "quick check failed" : check;
+        return false;
+    }
+    const std::string setup = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; " + _schema;
+    char* err = nullptr;
+    if (sqlite3_exec(_db, setup.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+        why = err ? err : "setup failed";
+        sqlite3_free(err);
+        return false;
+    }
+    // Tables of another shape under the same names are damage too.
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(_db, _probe.c_str(), -1, &probe, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(_db);
+        sqlite3_finalize(probe);
+        return false;
+    }
+    sqlite3_finalize(probe);
+    return true;
+}
+
+sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql, const std::vector<Value>& args) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(_db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        const Value& v = args[i];
+        switch (v.kind) {
+            case Value::Kind::Null: sqlite3_bind_null(stmt, index); break;
+            case Value::Kind::Int: sqlite3_bind_int64(stmt, index, v.i); break;
+            case Value::Kind::Text:
+                sqlite3_bind_text(stmt, index, v.s.c_str(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+                break;
+        }
+    }
+    return stmt;
+}
+
+bool SqliteDatabase::Execute(std::string_view sql, const std::vector<Value>& args) {
+    return Query(sql, args, [](const Row&) {});
+}
+
+bool SqliteDatabase::Query(std::string_view sql, const std::vector<Value>& args,
+                           const std::function<void(const Row&)>& onRow) {
+    if (!_db) return false;
+    sqlite3_stmt* stmt = Prepare(sql, args);
+    if (!stmt) return false;
+    Finalizer finalizer{stmt};
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE) return true;
+        if (rc != SQLITE_ROW) return false;
+        Row row;
+        const int columns = sqlite3_column_count(stmt);
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_NULL: row.push_back(Value{}); break;
+                case SQLITE_INTEGER: row.push_back(Value::Int(sqlite3_column_int64(stmt, c))); break;
+                default: {
+                    const unsigned char* text = sqlite3_column_text(stmt, c);
+                    row.push_back(Value::Text(text ? reinterpret_cast<const char*>(text) : ""));
+                    break;
+                }
+            }
+        }
+        onRow(row);
+    }
+}
+
+std::string SqliteDatabase::LastError() const { return _db ? sqlite3_errmsg(_db) : "no database"; }
+
+}  // namespace platform::gameservices
