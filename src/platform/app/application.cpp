@@ -13,9 +13,12 @@
 #include "platform/app/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
+#include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/sdl/sdl_window.hpp"
 #include "platform/storage/folders.hpp"
 #include "platform/storage/sqlite_key_value_store.hpp"
+#include "platform/ui/ui_automation.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace platform {
 namespace {
@@ -171,7 +174,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     std::unique_ptr<SdlWindow> window;
     if (!headless) {
         try {
-            window = std::make_unique<SdlWindow>(setup.windowTitle, width, height, cl.fullscreen);
+            window = std::make_unique<SdlWindow>(setup.windowTitle, width, height, cl.fullscreen, dataDir);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "sorvel-vantor: %s (try --headless)\n", e.what());
             return 1;
@@ -193,9 +196,34 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         runtime.GetScreen().onResize = [w](int nw, int nh) { w->Resize(nw, nh); };
     }
 
+    // Off screen the frame is drawn into a surface of the screen's size; a run
+    // that cannot make one still plays (its screenshots report why not).
+    std::unique_ptr<HeadlessRenderer> offscreen;
+    if (headless) {
+        try {
+            offscreen = std::make_unique<HeadlessRenderer>(width, height, dataDir);
+        } catch (const std::exception& e) {
+            log::Error(e.what());
+        }
+    }
+    Renderer* renderer = window ? &window->GetRenderer() : offscreen.get();
+    UiSystem ui(runtime, renderer, UiSystem::Options{.drawEveryFrame = window != nullptr});
+    ui.systemKeys = [w = window.get()](Key key) {
+        if (key != Key::F11) return false;
+        if (w) w->ToggleFullscreen();
+        return true;
+    };
+    if (window) {
+        // In a window, an Escape nothing on screen takes closes the game.
+        ui.onUnhandledKey.AddListener([&runtime](Key key) {
+            if (key == Key::Escape) runtime.Quit();
+        });
+    }
+
     Automation automation;
     bool quitAfterAnswer = false;
     RegisterBuiltinCommands(automation, runtime, quitAfterAnswer);
+    RegisterUiCommands(automation, ui, runtime);
     if (setup.registerGame) setup.registerGame(runtime, cl, automation);
 
     if (!runtime.LoadSceneNow(setup.startupScene)) return 1;
@@ -225,7 +253,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
             continue;
         }
 
-        if (window) window->PollEvents(runtime);
+        if (window) window->PollEvents(runtime, ui.Input());
         runtime.RunFrame();
         if (window) window->Present();
 

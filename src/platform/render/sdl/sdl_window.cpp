@@ -2,23 +2,87 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/app/runtime.hpp"
-#include "platform/render/palette.hpp"
+#include "platform/input/input_queue.hpp"
+#include "platform/render/sdl_renderer.hpp"
 
 namespace platform {
+namespace {
+
+std::optional<Key> Translate(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_a: return Key::A;
+        case SDLK_b: return Key::B;
+        case SDLK_c: return Key::C;
+        case SDLK_d: return Key::D;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::Num1;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::Num2;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::Num3;
+        case SDLK_4:
+        case SDLK_KP_4: return Key::Num4;
+        case SDLK_F11: return Key::F11;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
 
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderer> drawing;
     bool fullscreen = false;
+    std::map<SDL_FingerID, int> fingers;  // touch ids to pointer ids from 1
+    int nextFinger = 1;
+
+    void UpdatePixelsPerPoint() {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        drawing->SetPixelsPerPoint(ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f);
+    }
+    Vec2 ToPixels(int x, int y) const {
+        const float ppp = drawing->PixelsPerPoint();
+        return {static_cast<float>(x) * ppp, static_cast<float>(y) * ppp};
+    }
+    int FingerPointer(SDL_FingerID id, bool release) {
+        auto it = fingers.find(id);
+        int pointer = 0;
+        if (it == fingers.end()) {
+            pointer = nextFinger++;
+            if (!release) fingers[id] = pointer;
+        } else {
+            pointer = it->second;
+            if (release) fingers.erase(it);
+        }
+        if (fingers.empty()) nextFinger = 1;
+        return pointer;
+    }
 };
 
-SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fullscreen) : _impl(std::make_unique<Impl>()) {
+SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fullscreen,
+                     const std::filesystem::path& dataDir)
+    : _impl(std::make_unique<Impl>()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
     }
+    // Touches are handled as touches; SDL's mouse copies of them are ignored below.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _impl->fullscreen = fullscreen;
@@ -36,34 +100,73 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fulls
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot draw in the game window: " + why);
     }
+    _impl->drawing = std::make_unique<SdlRenderer>(_impl->renderer, dataDir);
+    _impl->UpdatePixelsPerPoint();
 }
 
 SdlWindow::~SdlWindow() {
+    _impl->drawing.reset();  // its textures go before the renderer
     if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
     if (_impl->window) SDL_DestroyWindow(_impl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void SdlWindow::PollEvents(Runtime& runtime) {
+Renderer& SdlWindow::GetRenderer() { return *_impl->drawing; }
+
+void SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) {
-            runtime.Quit();
-        } else if (e.type == SDL_KEYDOWN) {
-            if (e.key.keysym.sym == SDLK_ESCAPE) runtime.Quit();
-            if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
-        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            runtime.GetScreen().SetSize(e.window.data1, e.window.data2);
+        switch (e.type) {
+            case SDL_QUIT: runtime.Quit(); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (auto key = Translate(e.key.keysym.sym)) input.Push(InputEvent::KeyDown(*key));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.Push(InputEvent::PointerDown(_impl->ToPixels(e.button.x, e.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                    input.Push(InputEvent::PointerUp(_impl->ToPixels(e.button.x, e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.Push(InputEvent::PointerMove(_impl->ToPixels(e.motion.x, e.motion.y)));
+                break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                const float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.Push(InputEvent::Scroll(_impl->ToPixels(mx, my), {e.wheel.preciseX * dir, e.wheel.preciseY * dir}));
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger positions are fractions of the window.
+                const Vec2 at{e.tfinger.x * static_cast<float>(_impl->drawing->Width()),
+                              e.tfinger.y * static_cast<float>(_impl->drawing->Height())};
+                const bool up = e.type == SDL_FINGERUP;
+                const int pointer = _impl->FingerPointer(e.tfinger.fingerId, up);
+                if (e.type == SDL_FINGERDOWN) input.Push(InputEvent::PointerDown(at, pointer));
+                if (e.type == SDL_FINGERMOTION) input.Push(InputEvent::PointerMove(at, pointer));
+                if (up) input.Push(InputEvent::PointerUp(at, pointer));
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    runtime.GetScreen().SetSize(e.window.data1, e.window.data2);
+                    _impl->UpdatePixelsPerPoint();
+                }
+                break;
+            default: break;
         }
     }
 }
 
-void SdlWindow::Present() {
-    const Color bg = palette::Background;
-    SDL_SetRenderDrawColor(_impl->renderer, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(_impl->renderer);
-    SDL_RenderPresent(_impl->renderer);
-}
+void SdlWindow::Present() { SDL_RenderPresent(_impl->renderer); }
 
 void SdlWindow::Resize(int width, int height) {
     if (!_impl->fullscreen) SDL_SetWindowSize(_impl->window, width, height);
@@ -72,11 +175,9 @@ void SdlWindow::Resize(int width, int height) {
 void SdlWindow::ToggleFullscreen() {
     _impl->fullscreen = !_impl->fullscreen;
     SDL_SetWindowFullscreen(_impl->window, _impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    _impl->UpdatePixelsPerPoint();
 }
 
 void SdlWindow::Size(int& width, int& height) const { SDL_GetWindowSize(_impl->window, &width, &height); }
-
-void* SdlWindow::NativeWindow() const { return _impl->window; }
-void* SdlWindow::NativeRenderer() const { return _impl->renderer; }
 
 }  // namespace platform

@@ -1,32 +1,37 @@
 #pragma once
-// The game window: resizable, HiDPI-aware, F11 for fullscreen. It clears to
-// the game's background colour every frame.
+// The game window: resizable, HiDPI-aware (drawing in output pixels), F11 for
+// fullscreen, the picture letterboxed to 9:16 or 16:9. Its mouse, touch and
+// keyboard events go into the run's input queue.
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+
+#include "platform/render/renderer.hpp"
 
 namespace platform {
 
 class Runtime;
+class InputQueue;
 
 class SdlWindow {
 public:
     // Throws std::runtime_error when no window can be opened.
-    SdlWindow(const std::string& title, int width, int height, bool fullscreen);
+    SdlWindow(const std::string& title, int width, int height, bool fullscreen, const std::filesystem::path& dataDir);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Handles window events: close and Escape ask the runtime to quit.
-    void PollEvents(Runtime& runtime);
+    // Window events: closing the window asks the runtime to quit; a resize
+    // changes the screen size; input goes into the queue.
+    void PollEvents(Runtime& runtime, InputQueue& input);
     void Present();
     void Resize(int width, int height);
     void ToggleFullscreen();
-    void Size(int& width, int& height) const;
+    void Size(int& width, int& height) const;  // window points
 
-    // Hands the SDL window and renderer to the rendering layer.
-    void* NativeWindow() const;
-    void* NativeRenderer() const;
+    Renderer& GetRenderer();
 
 private:
     struct Impl;

@@ -1,0 +1,105 @@
+#include "platform/render/font_library.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/log/log.hpp"
+
+namespace platform {
+
+struct FontLibrary::Font {
+    TTF_Font* font = nullptr;
+    ~Font() {
+        if (font) TTF_CloseFont(font);
+    }
+};
+
+namespace {
+
+bool EnsureTtf() {
+    static const bool ready = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        log::Error(std::string("cannot start the font engine: ") + TTF_GetError());
+        return false;
+    }();
+    return ready;
+}
+
+std::size_t CodepointCount(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char ch : s) {
+        if ((ch & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::filesystem::path dataDir) : _dataDir(std::move(dataDir)) {}
+
+FontLibrary::~FontLibrary() = default;
+
+FontLibrary& FontLibrary::ForDataDir(const std::filesystem::path& dataDir) {
+    static std::map<std::filesystem::path, std::unique_ptr<FontLibrary>> libraries;
+    auto& slot = libraries[dataDir];
+    if (!slot) slot = std::make_unique<FontLibrary>(dataDir);
+    return *slot;
+}
+
+std::string_view FontLibrary::FileName(FontStyle style) {
+    return style == FontStyle::Bold ? "fonts/PTS75F.ttf" : "fonts/PTS55F.ttf";
+}
+
+FontLibrary::Font* FontLibrary::Get(FontStyle style, int pixelSize) const {
+    pixelSize = std::clamp(pixelSize, 1, 1024);
+    const int s = static_cast<int>(style);
+    if (_missing.count(s)) return nullptr;
+    auto key = std::make_pair(s, pixelSize);
+    auto it = _fonts.find(key);
+    if (it != _fonts.end()) return it->second.get();
+    if (!EnsureTtf()) {
+        _missing.insert(s);
+        return nullptr;
+    }
+    const std::filesystem::path file = _dataDir / FileName(style);
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        log::Error("cannot open the font " + std::string(FileName(style)) + ": " + TTF_GetError());
+        _missing.insert(s);
+        return nullptr;
+    }
+    auto holder = std::make_unique<Font>();
+    holder->font = font;
+    Font* raw = holder.get();
+    _fonts.emplace(key, std::move(holder));
+    return raw;
+}
+
+bool FontLibrary::Available(FontStyle style) const { return Get(style, 16) != nullptr; }
+
+FontMetrics FontLibrary::Metrics(FontStyle style, int pixelSize) const {
+    if (Font* f = Get(style, pixelSize)) {
+        return {TTF_FontAscent(f->font), -TTF_FontDescent(f->font), TTF_FontLineSkip(f->font)};
+    }
+    // Rough figures of a sans face, so layout still works without the file.
+    return {pixelSize * 4 / 5, pixelSize / 5, pixelSize * 6 / 5};
+}
+
+int FontLibrary::MeasureWidth(FontStyle style, int pixelSize, std::string_view utf8) const {
+    if (utf8.empty()) return 0;
+    if (Font* f = Get(style, pixelSize)) {
+        int w = 0, h = 0;
+        const std::string text(utf8);
+        if (TTF_SizeUTF8(f->font, text.c_str(), &w, &h) == 0) return w;
+    }
+    return static_cast<int>(CodepointCount(utf8)) * pixelSize * 11 / 20;
+}
+
+void* FontLibrary::NativeFont(FontStyle style, int pixelSize) const {
+    Font* f = Get(style, pixelSize);
+    return f ? f->font : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// PT Sans (fonts/PTS55F.ttf regular, fonts/PTS75F.ttf bold in the data
+// folder) opened once per pixel size. Measuring needs no window, so layout
+// works in headless runs and tests. A missing font file is logged once by
+// name; text then measures with rough metrics and draws as a magenta box.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "platform/render/text_raster.hpp"
+
+namespace platform {
+
+struct FontMetrics {
+    int ascent = 0;   // pixels above the baseline
+    int descent = 0;  // pixels below it (positive)
+    int lineSkip = 0;
+};
+
+class FontLibrary {
+public:
+    explicit FontLibrary(std::filesystem::path dataDir);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // One library per data folder for the whole process.
+    static FontLibrary& ForDataDir(const std::filesystem::path& dataDir);
+
+    bool Available(FontStyle style) const;
+    FontMetrics Metrics(FontStyle style, int pixelSize) const;
+    int MeasureWidth(FontStyle style, int pixelSize, std::string_view utf8) const;
+    // The TTF_Font* behind a style and size (nullptr when missing), for the renderer.
+    void* NativeFont(FontStyle style, int pixelSize) const;
+
+    static std::string_view FileName(FontStyle style);
+
+private:
+    struct Font;
+    Font* Get(FontStyle style, int pixelSize) const;
+
+    std::filesystem::path _dataDir;
+    mutable std::map<std::pair<int, int>, std::unique_ptr<Font>> _fonts;
+    mutable std::set<int> _missing;  // styles whose file did not open
+};
+
+}  // namespace platform

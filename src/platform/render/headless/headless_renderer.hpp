@@ -1,0 +1,31 @@
+#pragma once
+// Off-screen drawing: SDL's software renderer on a surface of the given size.
+// Needs no display (no video system at all, or SDL_VIDEODRIVER=dummy).
+
+#include <filesystem>
+
+#include "platform/render/sdl_renderer.hpp"
+
+struct SDL_Surface;
+
+namespace platform {
+
+namespace detail {
+// Made before the drawing layer that uses it, freed after it.
+struct HeadlessTarget {
+    HeadlessTarget(int width, int height);
+    ~HeadlessTarget();
+    HeadlessTarget(const HeadlessTarget&) = delete;
+    HeadlessTarget& operator=(const HeadlessTarget&) = delete;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+}  // namespace detail
+
+class HeadlessRenderer : private detail::HeadlessTarget, public SdlRenderer {
+public:
+    // Throws std::runtime_error when the surface cannot be made.
+    HeadlessRenderer(int width, int height, const std::filesystem::path& dataDir);
+};
+
+}  // namespace platform

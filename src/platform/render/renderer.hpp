@@ -1,0 +1,78 @@
+#pragma once
+// What the UI draws with. Two backends implement it over SDL's renderer: the
+// window's accelerated one (render/sdl) and an off-screen software one
+// (render/headless). Coordinates are output pixels, origin top-left, y down.
+//
+// Sprites are rasterised at the size the layout gives them (rasterSize), and
+// cached by name and that size; the drawn quad may be larger or smaller (an
+// animated scale stretches the cached texture instead of rasterising again).
+// A missing or undecodable sprite, or a missing font, is logged once by name
+// and drawn as a magenta box.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/render/palette.hpp"
+#include "platform/render/rect.hpp"
+#include "platform/render/text_raster.hpp"
+#include "platform/resources/sprite.hpp"
+
+namespace platform {
+
+// Where a quad goes: a box of `size` pixels centred at `center`, turned by
+// `rotation` degrees clockwise on screen, mirrored when `flipX`.
+struct Placement {
+    Vec2 center{};
+    Vec2 size{};
+    float rotation = 0.0f;
+    bool flipX = false;
+};
+
+inline constexpr Color kMissingColor{255, 0, 255, 255};
+
+struct RendererStats {
+    std::uint64_t spriteRasterisations = 0;
+    std::uint64_t textRasterisations = 0;
+    std::uint64_t drawCalls = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual int Width() const = 0;   // output pixels
+    virtual int Height() const = 0;
+    // Output pixels per window point (2 on a HiDPI screen, 1 headless).
+    virtual float PixelsPerPoint() const { return 1.0f; }
+    // The area the game draws in: the output letterboxed to 9:16 or 16:9.
+    virtual Rect Viewport() const = 0;
+
+    // Clears the bars and fills the viewport with the stage colour.
+    virtual void BeginFrame() = 0;
+    virtual void FillRect(const Placement& where, Color color) = 0;
+    virtual void DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) = 0;
+    // `key` names the label (its owner's id); `version` changes whenever the
+    // raster does, so an unchanged label reuses its texture.
+    virtual void DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
+                          std::uint8_t alpha) = 0;
+    // Clips what follows to the rectangle (nothing: the viewport).
+    virtual void SetClip(const std::optional<Rect>& clip) = 0;
+    // Ends the frame's drawing: textures unused for a while are dropped.
+    virtual void EndFrame() = 0;
+
+    // The sprite's own size (an SVG's width and height, a PNG's pixels);
+    // nothing when the file is missing or does not decode.
+    virtual std::optional<Vec2> SpriteSize(const Sprite& sprite) = 0;
+
+    // Writes what has been drawn as a PNG. False with the reason on failure.
+    virtual bool SavePng(const std::filesystem::path& file, std::string& error) = 0;
+
+    const RendererStats& Stats() const { return _stats; }
+
+protected:
+    RendererStats _stats;
+};
+
+}  // namespace platform

@@ -1,0 +1,296 @@
+#include "platform/render/sdl_renderer.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log/log.hpp"
+#include "platform/render/font_library.hpp"
+#include "platform/render/letterbox.hpp"
+#include "platform/render/sprite_files.hpp"
+
+namespace platform {
+namespace {
+
+// Textures unused this many frames are dropped (checked once a second).
+constexpr std::uint64_t kEvictAfterFrames = 300;
+
+SDL_FRect Box(const Placement& p) {
+    return {p.center.x - p.size.x * 0.5f, p.center.y - p.size.y * 0.5f, p.size.x, p.size.y};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir)
+    : _renderer(renderer), _dataDir(std::move(dataDir)) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+}
+
+int SdlRenderer::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return h;
+}
+
+Rect SdlRenderer::Viewport() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return LetterboxViewport(w, h);
+}
+
+void SdlRenderer::BeginFrame() {
+    ++_frame;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    const Rect v = Viewport();
+    const Color bg = palette::Background;
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+    const SDL_FRect box{v.x, v.y, v.width, v.height};
+    SDL_RenderFillRectF(_renderer, &box);
+    SetClip(std::nullopt);
+}
+
+void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
+    Rect area = Viewport();
+    if (clip) area = area.Intersect(*clip);
+    const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+    const int x1 = static_cast<int>(std::ceil(area.xMax())), y1 = static_cast<int>(std::ceil(area.yMax()));
+    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (r.w == 0 || r.h == 0) {
+        // SDL treats an empty clip as "no clip": park it on one off-screen pixel instead.
+        const SDL_Rect none{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(_renderer, &none);
+        return;
+    }
+    SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void SdlRenderer::FillRect(const Placement& where, Color color) {
+    ++_stats.drawCalls;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (std::fabs(where.rotation) < 0.01f) {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        const SDL_FRect box = Box(where);
+        SDL_RenderFillRectF(_renderer, &box);
+        return;
+    }
+    const float r = where.rotation * 3.14159265358979323846f / 180.0f;
+    const float cs = std::cos(r), sn = std::sin(r);
+    const float hx = where.size.x * 0.5f, hy = where.size.y * 0.5f;
+    const SDL_Color c{color.r, color.g, color.b, color.a};
+    SDL_Vertex v[4];
+    const float corners[4][2] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    for (int i = 0; i < 4; ++i) {
+        // Clockwise on screen (y down), as SDL turns its copies.
+        v[i].position = {where.center.x + corners[i][0] * cs - corners[i][1] * sn,
+                         where.center.y + corners[i][0] * sn + corners[i][1] * cs};
+        v[i].color = c;
+        v[i].tex_coord = {0, 0};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
+    ++_stats.drawCalls;
+    const SDL_FRect box = Box(where);
+    if (std::fabs(where.rotation) < 0.01f && !where.flipX) {
+        SDL_RenderCopyF(_renderer, texture, nullptr, &box);
+        return;
+    }
+    const SDL_FPoint centre{box.w * 0.5f, box.h * 0.5f};
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &box, where.rotation, &centre,
+                      where.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::ReportMissing(const std::string& name, const std::string& why) {
+    if (_refused.insert(name).second) log::Error("sprite '" + name + "' " + why);
+}
+
+std::optional<Vec2> SdlRenderer::SpriteSize(const Sprite& sprite) {
+    auto it = _sizes.find(sprite.Name());
+    if (it != _sizes.end()) return it->second;
+    std::optional<Vec2> size;
+    if (auto file = SpriteFiles::Resolve(_dataDir, sprite)) size = SpriteFiles::NaturalSize(*file);
+    _sizes.emplace(sprite.Name(), size);
+    return size;
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int height) {
+    const std::string& name = sprite.Name();
+    if (_refused.count(name)) return nullptr;
+    auto file = SpriteFiles::Resolve(_dataDir, sprite);
+    if (!file) {
+        ReportMissing(name, "is missing: no art/" + name + ".svg or .png");
+        return nullptr;
+    }
+    const bool svg = file->extension() == ".svg";
+    // A PNG has one raster, whatever size it is drawn at.
+    const std::string key = svg ? name + "|" + std::to_string(width) + "x" + std::to_string(height) : name + "|png";
+    auto it = _sprites.find(key);
+    if (it != _sprites.end()) {
+        it->second.lastFrame = _frame;
+        return it->second.texture;
+    }
+    std::string error;
+    SDL_Surface* surface = SpriteFiles::Load(*file, width, height, error);
+    if (!surface) {
+        ReportMissing(name, "refused (" + file->filename().string() + " " + error + ")");
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        log::Error("cannot make a texture for sprite '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++_stats.spriteRasterisations;
+    _sprites[key] = {texture, 0, _frame};
+    return texture;
+}
+
+void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
+    const int w = std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096);
+    const int h = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
+    SDL_Texture* texture = sprite.Empty() ? nullptr : SpriteTexture(sprite, w, h);
+    if (!texture) {
+        FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, tint.a});
+        return;
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    Copy(texture, where);
+}
+
+SDL_Texture* SdlRenderer::RasteriseText(const TextRaster& raster) {
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return nullptr;
+    SDL_FillRect(block, nullptr, 0);
+    for (const TextRun& run : raster.runs) {
+        auto* font = static_cast<TTF_Font*>(raster.fonts ? raster.fonts->NativeFont(run.style, run.pixelSize) : nullptr);
+        if (!font || run.utf8.empty()) continue;
+        const SDL_Color c{run.color.r, run.color.g, run.color.b, 255};
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), c);
+        if (!glyphs) continue;
+        if (run.color.a != 255) SDL_SetSurfaceAlphaMod(glyphs, run.color.a);
+        // Runs sit side by side: copying keeps the glyphs' own edges clean.
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_Rect at{run.x, run.y, glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, block, &at);
+        SDL_FreeSurface(glyphs);
+    }
+    for (const TextSprite& item : raster.sprites) {
+        SDL_Rect at{item.x, item.y, std::max(1, item.width), std::max(1, item.height)};
+        auto file = SpriteFiles::Resolve(_dataDir, item.sprite);
+        std::string error;
+        SDL_Surface* picture = file ? SpriteFiles::Load(*file, at.w, at.h, error) : nullptr;
+        if (!picture) {
+            ReportMissing(item.sprite.Name(), file ? "refused (" + error + ")" : "is missing: no art/" +
+                                                                                  item.sprite.Name() + ".svg or .png");
+            SDL_FillRect(block, &at, SDL_MapRGBA(block->format, 255, 0, 255, 255));
+            continue;
+        }
+        if (item.tinted) {
+            SDL_SetSurfaceColorMod(picture, item.tint.r, item.tint.g, item.tint.b);
+            SDL_SetSurfaceAlphaMod(picture, item.tint.a);
+        }
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(picture, nullptr, block, &at);
+        SDL_FreeSurface(picture);
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, block);
+    SDL_FreeSurface(block);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++_stats.textRasterisations;
+    return texture;
+}
+
+void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
+                           std::uint8_t alpha) {
+    if (raster.width <= 0 || raster.height <= 0) return;
+    if (raster.fontMissing) {
+        FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, alpha});
+        return;
+    }
+    auto it = _texts.find(key);
+    if (it == _texts.end() || it->second.version != version) {
+        if (it != _texts.end()) SDL_DestroyTexture(it->second.texture);
+        SDL_Texture* texture = RasteriseText(raster);
+        if (!texture) {
+            if (it != _texts.end()) _texts.erase(it);
+            return;
+        }
+        it = _texts.insert_or_assign(key, CachedTexture{texture, version, _frame}).first;
+    }
+    it->second.lastFrame = _frame;
+    SDL_SetTextureAlphaMod(it->second.texture, alpha);
+    Copy(it->second.texture, where);
+}
+
+void SdlRenderer::EndFrame() {
+    if (_frame % 60 != 0) return;
+    auto stale = [this](const CachedTexture& e) { return _frame - e.lastFrame > kEvictAfterFrames; };
+    for (auto it = _sprites.begin(); it != _sprites.end();) {
+        if (stale(it->second)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _sprites.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        if (stale(it->second)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool SdlRenderer::SavePng(const std::filesystem::path& file, std::string& error) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = std::string("nothing to capture: ") + SDL_GetError();
+        return false;
+    }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (!ok) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+    } else {
+        // The frame is opaque: drop whatever alpha the target kept.
+        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+            for (int x = 0; x < w; ++x) row[x] |= 0xFF000000u;
+        }
+        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+        if (!ok) error = "cannot write " + file.string() + ": " + IMG_GetError();
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// The drawing both backends share, over one SDL_Renderer (the window's
+// accelerated renderer, or a software renderer on an off-screen surface):
+// sprite textures cached by name and raster size, label textures cached by
+// label and version, magenta boxes for what is missing.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/renderer.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlRenderer : public Renderer {
+public:
+    // The SDL renderer stays its creator's; this object frees only its textures.
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    int Width() const override;
+    int Height() const override;
+    float PixelsPerPoint() const override { return _pixelsPerPoint; }
+    void SetPixelsPerPoint(float ppp) { _pixelsPerPoint = ppp > 0 ? ppp : 1.0f; }
+    Rect Viewport() const override;
+
+    void BeginFrame() override;
+    void FillRect(const Placement& where, Color color) override;
+    void DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) override;
+    void DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
+                  std::uint8_t alpha) override;
+    void SetClip(const std::optional<Rect>& clip) override;
+    void EndFrame() override;
+    std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
+    bool SavePng(const std::filesystem::path& file, std::string& error) override;
+
+    std::size_t CachedSpriteTextures() const { return _sprites.size(); }
+    std::size_t CachedTextTextures() const { return _texts.size(); }
+
+private:
+    struct CachedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t version = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
+    SDL_Texture* RasteriseText(const TextRaster& raster);
+    void Copy(SDL_Texture* texture, const Placement& where);
+    void ReportMissing(const std::string& name, const std::string& why);
+
+    SDL_Renderer* _renderer;
+    std::filesystem::path _dataDir;
+    float _pixelsPerPoint = 1.0f;
+    std::uint64_t _frame = 0;
+    std::unordered_map<std::string, CachedTexture> _sprites;
+    std::unordered_map<std::uint64_t, CachedTexture> _texts;
+    std::unordered_map<std::string, std::optional<Vec2>> _sizes;
+    std::set<std::string> _refused;  // sprites logged once as missing or undecodable
+};
+
+}  // namespace platform

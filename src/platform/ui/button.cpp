@@ -1,0 +1,28 @@
+#include "platform/ui/button.hpp"
+
+namespace platform {
+
+void Button::OnPointerDown(const PointerEventData&) {
+    if (!IsInteractable()) return;
+    SetPressed(true);
+    ApplyLook();
+    onPointerDown.Invoke();
+}
+
+void Button::OnPointerUp(const PointerEventData&) {
+    const bool wasPressed = IsPressed();
+    SetPressed(false);
+    ApplyLook();
+    if (wasPressed && IsInteractable()) onPointerUp.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
+
+void Button::OnKeyPressed() { Press(); }
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace platform

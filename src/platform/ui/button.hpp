@@ -1,0 +1,32 @@
+#pragma once
+// A pressable control: onClick when a press is released on it (or a bound
+// key is pressed), onPointerDown and onPointerUp around the press. None of
+// them fires while the button is not interactable.
+
+#include "platform/scene/event.hpp"
+#include "platform/ui/pointer_handlers.hpp"
+#include "platform/ui/selectable.hpp"
+
+namespace platform {
+
+class Button : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    Event<> onClick;
+    Event<> onPointerDown;
+    Event<> onPointerUp;
+
+    std::string_view TypeName() const override { return "Button"; }
+
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
+    void OnPointerClick(const PointerEventData& e) override;
+    void OnKeyPressed() override;
+
+    // Clicks the button as a released press would (if it is interactable).
+    void Press();
+
+protected:
+    void OnDisable() override { SetPressed(false); }
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+// Sizes its own object to what its layout components ask (a layout group's
+// children, a label's text), per axis: unconstrained, minimum or preferred.
+
+#include "platform/scene/component.hpp"
+#include "platform/ui/layout_interfaces.hpp"
+
+namespace platform {
+
+class ContentSizeFitter : public Component, public ILayoutController {
+public:
+    enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    std::string_view TypeName() const override { return "ContentSizeFitter"; }
+    void SetLayout(int axis) override;
+    bool ControlsSelf() const override { return true; }
+};
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/ui/rect_geometry.hpp"
+
+#include <algorithm>
+
+#include "platform/scene/scene_object.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace platform {
+
+RectPlacement RectGeometry::Place(const RectTransform& t, const Rect& parent) {
+    const Vec2 aMin{parent.x + parent.width * t.anchorMin.x, parent.y + parent.height * t.anchorMin.y};
+    const Vec2 aMax{parent.x + parent.width * t.anchorMax.x, parent.y + parent.height * t.anchorMax.y};
+    const Vec2 size{aMax.x - aMin.x + t.sizeDelta.x, aMax.y - aMin.y + t.sizeDelta.y};
+    const Vec2 pivotAt{aMin.x + (aMax.x - aMin.x) * t.pivot.x + t.anchoredPosition.x,
+                       aMin.y + (aMax.y - aMin.y) * t.pivot.y + t.anchoredPosition.y};
+    RectPlacement out;
+    out.rect = {-t.pivot.x * size.x, -t.pivot.y * size.y, size.x, size.y};
+    out.localToParent = Affine2D::Translate(pivotAt) * Affine2D::Rotate(t.localRotation) * Affine2D::Scale(t.localScale);
+    return out;
+}
+
+Canvas* RectGeometry::CanvasOf(const SceneObject& object) {
+    Canvas* found = nullptr;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (auto* c = o->GetComponent<Canvas>()) found = c;
+    }
+    return found;
+}
+
+namespace {
+
+// The placement of `object` in canvas space, walking up to the canvas.
+// Outside a canvas the parent rect is empty and the transform stops at the top.
+RectPlacement PlaceInCanvas(const SceneObject& object, Affine2D& toCanvas) {
+    if (auto* canvas = object.GetComponent<Canvas>(); canvas && RectGeometry::CanvasOf(object) == canvas) {
+        toCanvas = {};
+        return {Rect{0, 0, canvas->Size().x, canvas->Size().y}, {}};
+    }
+    const SceneObject* parent = object.Parent();
+    Rect parentRect{};
+    Affine2D parentToCanvas{};
+    if (parent && RectGeometry::CanvasOf(*parent)) parentRect = PlaceInCanvas(*parent, parentToCanvas).rect;
+    RectPlacement p = RectGeometry::Place(object.Transform(), parentRect);
+    toCanvas = parentToCanvas * p.localToParent;
+    return p;
+}
+
+}  // namespace
+
+Rect RectGeometry::LocalRect(const SceneObject& object) {
+    Affine2D ignored;
+    return PlaceInCanvas(object, ignored).rect;
+}
+
+Affine2D RectGeometry::LocalToCanvas(const SceneObject& object) {
+    Affine2D m;
+    PlaceInCanvas(object, m);
+    return m;
+}
+
+Affine2D RectGeometry::LocalToPixels(const SceneObject& object) {
+    Affine2D m = LocalToCanvas(object);
+    if (Canvas* c = CanvasOf(object)) return c->CanvasToPixels() * m;
+    return m;
+}
+
+Rect RectGeometry::CanvasRect(const SceneObject& object) {
+    Affine2D m;
+    const Rect r = PlaceInCanvas(object, m).rect;
+    const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
+                             m.Apply({r.xMax(), r.yMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vec2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Vec2 RectGeometry::ScreenToLocal(const SceneObject& object, Vec2 screenPoint) {
+    const Canvas* canvas = CanvasOf(object);
+    const float ppp = canvas ? canvas->PixelsPerPoint() : 1.0f;
+    return LocalToPixels(object).Inverse().Apply(screenPoint * ppp);
+}
+
+void RectGeometry::SetSizeWithCurrentAnchors(SceneObject& object, int axis, float size) {
+    RectTransform& t = object.Transform();
+    float parentSize = 0;
+    if (const SceneObject* parent = object.Parent(); parent && CanvasOf(*parent)) parentSize = LocalRect(*parent).Size()[axis];
+    t.sizeDelta[axis] = size - parentSize * (t.anchorMax[axis] - t.anchorMin[axis]);
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+// Clips what lies below this object to its rect (its screen bounds): the
+// children are neither drawn nor hit outside it. A scroll view's viewport.
+
+#include "platform/scene/component.hpp"
+
+namespace platform {
+
+class RectMask : public Component {
+public:
+    std::string_view TypeName() const override { return "RectMask"; }
+};
+
+}  // namespace platform

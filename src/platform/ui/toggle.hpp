@@ -1,0 +1,38 @@
+#pragma once
+// A switch: a click (or a bound key) flips isOn; the checkmark object
+// (`graphic`) is shown while on; onValueChanged reports every change.
+
+#include "platform/scene/event.hpp"
+#include "platform/ui/pointer_handlers.hpp"
+#include "platform/ui/selectable.hpp"
+
+namespace platform {
+
+class SceneObject;
+
+class Toggle : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    WeakRef<SceneObject> graphic;  // the checkmark
+    Event<bool> onValueChanged;
+
+    std::string_view TypeName() const override { return "Toggle"; }
+
+    bool IsOn() const { return _isOn; }
+    // notify=false changes the state without calling the listeners.
+    void SetIsOn(bool on, bool notify = true);
+
+    void OnPointerDown(const PointerEventData& e) override;
+    void OnPointerUp(const PointerEventData& e) override;
+    void OnPointerClick(const PointerEventData& e) override;
+    void OnKeyPressed() override;
+
+protected:
+    void Awake() override { ShowState(); }
+    void OnDisable() override { SetPressed(false); }
+
+private:
+    void ShowState();
+    bool _isOn = false;
+};
+
+}  // namespace platform

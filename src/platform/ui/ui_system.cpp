@@ -1,0 +1,466 @@
+#include "platform/ui/ui_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/letterbox.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_rebuilder.hpp"
+#include "platform/ui/pointer_handlers.hpp"
+#include "platform/ui/rect_geometry.hpp"
+#include "platform/ui/rect_mask.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/slider.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
+
+namespace platform {
+namespace {
+
+constexpr float kDragThresholdPoints = 10.0f;
+
+Rect Bounds(const Affine2D& m, const Rect& r) {
+    const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
+                       m.Apply({r.xMax(), r.yMax()})};
+    float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Inside(const UiNode& n, Vec2 pixel) {
+    if (n.clip && !n.clip->Contains(pixel)) return false;
+    if (!n.bounds.Contains(pixel)) return false;
+    bool ok = false;
+    const Affine2D inv = n.toPixels.Inverse(&ok);
+    return ok && n.rect.Contains(inv.Apply(pixel));
+}
+
+// The nearest object, from `from` up to its canvas, with an enabled
+// component implementing I.
+template <typename I>
+std::pair<SceneObject*, I*> FindHandler(SceneObject* from) {
+    for (SceneObject* o = from; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* h = dynamic_cast<I*>(c.get())) return {o, h};
+        }
+        if (o->GetComponent<Canvas>() && RectGeometry::CanvasOf(*o) == o->GetComponent<Canvas>()) break;
+    }
+    return {nullptr, nullptr};
+}
+
+template <typename I>
+I* HandlerOn(SceneObject* o) {
+    if (!o) return nullptr;
+    for (const auto& c : o->Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* h = dynamic_cast<I*>(c.get())) return h;
+    }
+    return nullptr;
+}
+
+bool IsWithin(const SceneObject* o, const SceneObject* ancestor) {
+    for (; o; o = o->Parent()) {
+        if (o == ancestor) return true;
+    }
+    return false;
+}
+
+void Guard(const char* step, SceneObject* o, const std::function<void()>& fn) {
+    World::Guarded(step, o ? o->Name() : std::string("UI"), fn);
+}
+
+void CollectCanvases(SceneObject& o, std::vector<Canvas*>& out) {
+    if (!o.ActiveSelf()) return;
+    if (auto* c = o.GetComponent<Canvas>(); c && c->Enabled()) {
+        out.push_back(c);
+        return;  // a canvas inside it is part of its tree
+    }
+    for (const auto& child : o.Children()) CollectCanvases(*child, out);
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Runtime& runtime, Renderer* renderer, Options options)
+    : _runtime(runtime), _renderer(renderer), _options(options) {
+    _hooks.push_back(_runtime.AddFrameHook(FramePhase::BeforeUpdate, [this] { ProcessInput(); }));
+    _hooks.push_back(_runtime.AddFrameHook(FramePhase::Render, [this] {
+        _stale = true;  // the frame's updates and routines may have changed anything
+        if (!_renderer || !_options.drawEveryFrame) return;
+        Refresh();
+        Draw();
+        if (_shotRequest) {
+            std::string error;
+            const bool ok = _renderer->SavePng(*_shotRequest, error);
+            _shotResult = std::make_pair(ok, ok ? _shotRequest->string() : error);
+            _shotRequest.reset();
+        }
+    }));
+}
+
+UiSystem::~UiSystem() {
+    for (auto id : _hooks) _runtime.RemoveFrameHook(id);
+}
+
+float UiSystem::PixelsPerPoint() const { return _renderer ? _renderer->PixelsPerPoint() : 1.0f; }
+
+Rect UiSystem::Viewport() const {
+    if (_renderer) return _renderer->Viewport();
+    return LetterboxViewport(_runtime.GetScreen().Width(), _runtime.GetScreen().Height());
+}
+
+std::string UiSystem::PathOf(const SceneObject& object) {
+    std::vector<const SceneObject*> chain;
+    const Canvas* canvas = RectGeometry::CanvasOf(object);
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        chain.push_back(o);
+        if (canvas && o->GetComponent<Canvas>() == canvas) break;
+        if (!o->Parent() || !o->Parent()->Parent()) break;  // stop below the scene's root
+    }
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) path += '/';
+        path += (*it)->Name();
+    }
+    return path;
+}
+
+void UiSystem::Refresh() {
+    _nodes.clear();
+    std::vector<Canvas*> canvases;
+    World& world = _runtime.GetWorld();
+    CollectCanvases(world.SceneRoot(), canvases);
+    CollectCanvases(world.PersistentRoot(), canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const Rect viewport = Viewport();
+    const float ppp = PixelsPerPoint();
+    for (Canvas* canvas : canvases) {
+        if (!canvas->Object().ActiveInHierarchy()) continue;
+        canvas->Fit(viewport, ppp);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->Object());
+        Walk(canvas->Object(), -1, canvas->CanvasToPixels(), {}, 1.0f, true, true, std::nullopt, *canvas, true);
+    }
+    _stale = false;
+}
+
+void UiSystem::Walk(SceneObject& o, int parent, const Affine2D& parentToPixels, const Rect& parentRect, float alpha,
+                    bool interactable, bool blocks, const std::optional<Rect>& clip, const Canvas& canvas,
+                    bool isCanvas) {
+    if (!o.ActiveSelf()) return;
+    UiNode node;
+    node.object = &o;
+    node.parent = parent;
+    if (isCanvas) {
+        node.rect = {0, 0, canvas.Size().x, canvas.Size().y};
+        node.toPixels = parentToPixels;
+    } else {
+        const RectPlacement p = RectGeometry::Place(o.Transform(), parentRect);
+        node.rect = p.rect;
+        node.toPixels = parentToPixels * p.localToParent;
+    }
+    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) {
+        if (g->ignoreParentGroups) {
+            alpha = g->alpha;
+            interactable = g->interactable;
+            blocks = g->blocksRaycasts;
+        } else {
+            alpha *= g->alpha;
+            interactable = interactable && g->interactable;
+            blocks = blocks && g->blocksRaycasts;
+        }
+    }
+    node.alpha = std::clamp(alpha, 0.0f, 1.0f);
+    node.interactable = interactable;
+    node.blocksRaycasts = blocks;
+    node.clip = clip;
+    node.canvasScale = canvas.ScaleFactor();
+    node.bounds = Bounds(node.toPixels, node.rect);
+    for (const auto& c : o.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) node.raycastTarget = true;
+        if (auto* s = dynamic_cast<Selectable*>(c.get())) {
+            node.raycastTarget = true;
+            s->ApplyLook();
+        }
+    }
+    const int index = static_cast<int>(_nodes.size());
+    _nodes.push_back(node);
+    std::optional<Rect> childClip = clip;
+    if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled())
+        childClip = clip ? clip->Intersect(node.bounds) : node.bounds;
+    const Affine2D toPixels = node.toPixels;
+    const Rect rect = node.rect;
+    // Children may be added by a handler later; walk what exists now.
+    for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+        Walk(*o.Child(i), index, toPixels, rect, alpha, interactable, blocks, childClip, canvas, false);
+    }
+}
+
+SceneObject* UiSystem::HitTest(Vec2 pixel) const {
+    for (auto it = _nodes.rbegin(); it != _nodes.rend(); ++it) {
+        if (it->raycastTarget && it->blocksRaycasts && Inside(*it, pixel)) return it->object;
+    }
+    return nullptr;
+}
+
+void UiSystem::ProcessInput() {
+    if (_input.Empty()) return;
+    while (!_input.Empty()) {
+        const InputEvent e = _input.Pop();
+        // Pointer moves of a press already know their targets.
+        if (_stale && e.type != InputEvent::Type::PointerMove) Refresh();
+        Handle(e);
+    }
+}
+
+void UiSystem::Handle(const InputEvent& e) {
+    switch (e.type) {
+        case InputEvent::Type::PointerDown: PointerDown(e); break;
+        case InputEvent::Type::PointerMove: PointerMove(e); break;
+        case InputEvent::Type::PointerUp: PointerUp(e); break;
+        case InputEvent::Type::Scroll: Scroll(e); break;
+        case InputEvent::Type::KeyDown: KeyDown(e.key); break;
+    }
+}
+
+void UiSystem::PointerDown(const InputEvent& e) {
+    const float ppp = PixelsPerPoint();
+    SceneObject* hit = HitTest(e.position);
+    _lastPressPath = hit ? PathOf(*hit) : std::string();
+    Pointer p;
+    p.hit = hit;
+    p.pressAt = p.lastAt = e.position;
+    if (hit) {
+        auto [downObj, down] = FindHandler<IPointerDownHandler>(hit);
+        SceneObject* pressObj = downObj ? downObj : FindHandler<IPointerClickHandler>(hit).first;
+        p.press = pressObj;
+        p.drag = FindHandler<IDragHandler>(hit).first;
+        if (down) {
+            PointerEventData data{e.pointerId, e.position * (1.0f / ppp), {}, e.position * (1.0f / ppp), {}, hit};
+            Guard("pointer down", downObj, [&] { down->OnPointerDown(data); });
+            _stale = true;
+        }
+    }
+    _pointers[e.pointerId] = p;
+}
+
+void UiSystem::PointerMove(const InputEvent& e) {
+    auto it = _pointers.find(e.pointerId);
+    if (it == _pointers.end()) return;  // hovering: nothing listens
+    Pointer& p = it->second;
+    const float ppp = PixelsPerPoint();
+    const Vec2 delta = e.position - p.lastAt;
+    p.lastAt = e.position;
+    SceneObject* dragObj = p.drag.Get();
+    if (!dragObj) return;
+    PointerEventData data{e.pointerId, e.position * (1.0f / ppp), delta * (1.0f / ppp), p.pressAt * (1.0f / ppp), {},
+                          p.hit};
+    if (!p.dragging) {
+        const Vec2 moved = e.position - p.pressAt;
+        if (std::hypot(moved.x, moved.y) < kDragThresholdPoints * ppp) return;
+        p.dragging = true;
+        // A drag taken by another object than the press cancels the press.
+        if (SceneObject* pressObj = p.press.Get(); pressObj && pressObj != dragObj) {
+            p.pressCancelled = true;
+            if (auto* up = HandlerOn<IPointerUpHandler>(pressObj)) Guard("pointer up", pressObj, [&] { up->OnPointerUp(data); });
+        }
+        if (auto* begin = HandlerOn<IBeginDragHandler>(dragObj)) Guard("begin drag", dragObj, [&] { begin->OnBeginDrag(data); });
+        // The whole way from the press counts as the first drag step.
+        data.delta = moved * (1.0f / ppp);
+    }
+    if (SceneObject* still = p.drag.Get()) {
+        if (auto* drag = HandlerOn<IDragHandler>(still)) Guard("drag", still, [&] { drag->OnDrag(data); });
+    }
+    _stale = true;
+}
+
+void UiSystem::PointerUp(const InputEvent& e) {
+    auto it = _pointers.find(e.pointerId);
+    if (it == _pointers.end()) return;
+    const Pointer p = it->second;
+    _pointers.erase(it);
+    const float ppp = PixelsPerPoint();
+    PointerEventData data{e.pointerId, e.position * (1.0f / ppp), (e.position - p.lastAt) * (1.0f / ppp),
+                          p.pressAt * (1.0f / ppp), {}, p.hit};
+    SceneObject* pressObj = p.press.Get();
+    if (pressObj && !p.pressCancelled) {
+        if (auto* up = HandlerOn<IPointerUpHandler>(pressObj)) Guard("pointer up", pressObj, [&] { up->OnPointerUp(data); });
+    }
+    if (!p.dragging && pressObj && p.hit.Get()) {
+        if (_stale) Refresh();
+        SceneObject* hitNow = HitTest(e.position);
+        auto [clickObj, click] = FindHandler<IPointerClickHandler>(hitNow);
+        if (click && clickObj == FindHandler<IPointerClickHandler>(p.hit.Get()).first)
+            Guard("click", clickObj, [&] { click->OnPointerClick(data); });
+    }
+    if (p.dragging) {
+        if (SceneObject* dragObj = p.drag.Get()) {
+            if (auto* end = HandlerOn<IEndDragHandler>(dragObj)) Guard("end drag", dragObj, [&] { end->OnEndDrag(data); });
+        }
+    }
+    _stale = true;
+}
+
+void UiSystem::Scroll(const InputEvent& e) {
+    SceneObject* hit = HitTest(e.position);
+    auto [obj, handler] = FindHandler<IScrollHandler>(hit);
+    if (!handler) return;
+    const float ppp = PixelsPerPoint();
+    PointerEventData data{e.pointerId, e.position * (1.0f / ppp), {}, e.position * (1.0f / ppp), e.scroll, hit};
+    Guard("scroll", obj, [&] { handler->OnScroll(data); });
+    _stale = true;
+}
+
+bool UiSystem::Reachable(const UiNode& node) const {
+    // Some point of the control must be one the pointer could press.
+    constexpr int kSteps = 5;
+    for (int iy = 0; iy < kSteps; ++iy) {
+        for (int ix = 0; ix < kSteps; ++ix) {
+            const Vec2 local{node.rect.x + node.rect.width * (static_cast<float>(ix) + 0.5f) / kSteps,
+                             node.rect.y + node.rect.height * (static_cast<float>(iy) + 0.5f) / kSteps};
+            const Vec2 pixel = node.toPixels.Apply(local);
+            if (IsWithin(HitTest(pixel), node.object)) return true;
+        }
+    }
+    return false;
+}
+
+void UiSystem::KeyDown(Key key) {
+    _lastKeyPath.clear();
+    bool consumed = false;
+    if (systemKeys) World::Guarded("system key", "UI", [&] { consumed = systemKeys(key); });
+    if (consumed) return;
+    for (auto it = _nodes.rbegin(); it != _nodes.rend(); ++it) {
+        if (!it->interactable) continue;
+        for (const auto& c : it->object->Components()) {
+            auto* s = dynamic_cast<Selectable*>(c.get());
+            if (!s || !s->IsActiveAndEnabled() || !s->BoundTo(key) || !s->IsInteractable()) continue;
+            if (!Reachable(*it)) break;
+            _lastKeyPath = PathOf(*it->object);
+            SceneObject* target = it->object;
+            Guard("key", target, [&] { s->OnKeyPressed(); });
+            _stale = true;
+            return;
+        }
+    }
+    onUnhandledKey.Invoke(key);
+}
+
+void UiSystem::Draw() {
+    if (!_renderer) return;
+    if (_stale) Refresh();
+    _renderer->BeginFrame();
+    const std::optional<Rect>* currentClip = nullptr;
+    std::optional<Rect> noClip;
+    for (const UiNode& n : _nodes) {
+        if (n.alpha <= 0.0f) continue;
+        const std::optional<Rect>& clip = n.clip;
+        if (!currentClip || *currentClip != clip) {
+            _renderer->SetClip(clip);
+            currentClip = &n.clip;
+        }
+        if (clip && clip->Intersect(n.bounds).Empty()) continue;
+        for (const auto& c : n.object->Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                g->Draw(UiDrawContext{*_renderer, n.toPixels, n.rect, n.alpha, n.canvasScale});
+            }
+        }
+    }
+    _renderer->SetClip(noClip);
+    _renderer->EndFrame();
+}
+
+std::vector<UiElement> UiSystem::Elements() {
+    Refresh();
+    std::vector<UiElement> out;
+    const Rect viewport = Viewport();
+    const float ppp = PixelsPerPoint();
+    for (const UiNode& n : _nodes) {
+        if (n.alpha <= 0.001f) continue;
+        Rect visible = n.bounds.Intersect(viewport);
+        if (n.clip) visible = visible.Intersect(*n.clip);
+        if (visible.Empty()) continue;
+        SceneObject& o = *n.object;
+        UiElement e;
+        auto* selectable = HandlerOn<Selectable>(&o);
+        if (dynamic_cast<Button*>(selectable)) e.kind = "button";
+        else if (dynamic_cast<Toggle*>(selectable)) e.kind = "toggle";
+        else if (dynamic_cast<Slider*>(selectable)) e.kind = "slider";
+        else if (HandlerOn<IDragHandler>(&o) || HandlerOn<IBeginDragHandler>(&o)) e.kind = "drag";
+        else if (HandlerOn<Text>(&o)) e.kind = "text";
+        else if (HandlerOn<Image>(&o)) e.kind = "image";
+        else continue;
+        e.id = PathOf(o);
+        e.name = o.Name();
+        if (selectable) {
+            if (auto* label = o.GetComponentInChildren<Text>()) e.text = label->PlainText();
+            e.interactable = n.interactable && n.blocksRaycasts && selectable->IsInteractable();
+        } else if (auto* label = HandlerOn<Text>(&o)) {
+            e.text = label->PlainText();
+        }
+        if (e.kind == "drag") e.interactable = n.interactable && n.blocksRaycasts;
+        auto round1 = [](float v) { return std::round(v * 10.0f) / 10.0f; };
+        e.rect = {round1(n.bounds.x / ppp), round1(n.bounds.y / ppp), round1(n.bounds.width / ppp),
+                  round1(n.bounds.height / ppp)};
+        e.center = visible.Center();
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::optional<UiElement> UiSystem::Find(std::string_view selector, bool interactableOnly, std::string& error) {
+    const auto eq = selector.find('=');
+    const std::string key(selector.substr(0, eq == std::string_view::npos ? 0 : eq));
+    const std::string value(eq == std::string_view::npos ? std::string_view() : selector.substr(eq + 1));
+    if (key != "name" && key != "text" && key != "id") {
+        error = "a selector is name=NAME, text=TEXT or id=PATH";
+        return std::nullopt;
+    }
+    bool sawMatch = false;
+    for (UiElement& e : Elements()) {
+        const std::string& field = key == "name" ? e.name : key == "text" ? e.text : e.id;
+        if (field != value) continue;
+        sawMatch = true;
+        if (interactableOnly && !e.interactable) continue;
+        return std::move(e);
+    }
+    error = sawMatch ? std::string(selector) + " is not interactable" : "no visible element matches " + std::string(selector);
+    return std::nullopt;
+}
+
+bool UiSystem::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    if (!_renderer) {
+        error = "this run has no renderer";
+        return false;
+    }
+    Refresh();
+    Draw();
+    return _renderer->SavePng(file, error);
+}
+
+void UiSystem::RequestScreenshot(std::filesystem::path file) {
+    _shotResult.reset();
+    _shotRequest = std::move(file);
+}
+
+std::optional<std::pair<bool, std::string>> UiSystem::TakeScreenshotResult() {
+    auto r = std::move(_shotResult);
+    _shotResult.reset();
+    return r;
+}
+
+}  // namespace platform

@@ -1,0 +1,149 @@
+#pragma once
+// The UI of one runtime: every frame it fits each canvas to the viewport,
+// runs the layouts, routes the queued input and draws the canvases. Draw
+// order and hit order follow the tree (canvases by sorting order, then in
+// tree order; children over their parents, later siblings over earlier).
+//
+// Pointer events go to the topmost raycast target under the pointer (an
+// Image or Text with raycastTarget, or a control) whose canvas groups block
+// raycasts, then up to the nearest handler. Keys press the topmost control
+// bound to them that the pointer could reach. The window's events and the
+// automation's synthetic ones take the same road: both go into Input().
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/runtime.hpp"
+#include "platform/input/input_queue.hpp"
+#include "platform/render/affine2d.hpp"
+#include "platform/render/rect.hpp"
+#include "platform/scene/event.hpp"
+#include "platform/scene/handle.hpp"
+
+namespace platform {
+
+class Renderer;
+class SceneObject;
+class Canvas;
+
+// One visible object of a canvas this frame.
+struct UiNode {
+    SceneObject* object = nullptr;
+    int parent = -1;
+    Affine2D toPixels;      // own space to output pixels
+    Rect rect;              // own space
+    Rect bounds;            // output pixels
+    std::optional<Rect> clip;  // output pixels: the masks above
+    float alpha = 1.0f;     // canvas groups multiplied
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool raycastTarget = false;
+    float canvasScale = 1.0f;
+};
+
+// What the automation's `ui` lists: a visible element in window points.
+struct UiElement {
+    std::string id;    // names from the canvas down, joined by '/'
+    std::string name;
+    std::string kind;  // button, toggle, slider, drag, text, image
+    std::string text;
+    Rect rect;         // window points
+    bool interactable = false;
+    Vec2 center{};     // output pixels: the middle of the visible part
+};
+
+class UiSystem {
+public:
+    struct Options {
+        // A window draws every frame. Off screen a frame is drawn only when
+        // someone looks at it (a screenshot), which keeps headless runs fast.
+        bool drawEveryFrame = true;
+    };
+
+    // Registers itself with the runtime's frame; the renderer may be absent
+    // (layout and input still work, nothing is drawn).
+    UiSystem(Runtime& runtime, Renderer* renderer, Options options);
+    UiSystem(Runtime& runtime, Renderer* renderer) : UiSystem(runtime, renderer, Options{}) {}
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    InputQueue& Input() { return _input; }
+    Renderer* GetRenderer() const { return _renderer; }
+    float PixelsPerPoint() const;
+    Rect Viewport() const;  // output pixels
+
+    // Keys handled before the UI sees them (F11); true when consumed.
+    std::function<bool(Key)> systemKeys;
+    // A key no reachable control is bound to.
+    Event<Key> onUnhandledKey;
+
+    // The frame's steps, public for tests and tools.
+    void Refresh();       // fit canvases, run layouts, collect the visible nodes
+    void ProcessInput();  // route every queued event
+    void Draw();          // draw every canvas into the renderer
+    const std::vector<UiNode>& Nodes() const { return _nodes; }
+
+    // The object a press at this output pixel reaches (nothing: none).
+    SceneObject* HitTest(Vec2 pixel) const;
+
+    // Visible elements in draw order (refreshes first).
+    std::vector<UiElement> Elements();
+    // `name=NAME`, `text=TEXT` or `id=PATH`: the first visible match (that is
+    // interactable, if asked); nothing with the reason otherwise.
+    std::optional<UiElement> Find(std::string_view selector, bool interactableOnly, std::string& error);
+
+    // What the last press and the last key reached (ids; empty: nothing).
+    const std::string& LastPressPath() const { return _lastPressPath; }
+    const std::string& LastKeyPath() const { return _lastKeyPath; }
+
+    // Writes the current frame as PNG. Off screen it is drawn now; a window
+    // captures after the next drawn frame (see RequestScreenshot).
+    bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
+    void RequestScreenshot(std::filesystem::path file);
+    // The result of the last requested screenshot once the frame is taken.
+    std::optional<std::pair<bool, std::string>> TakeScreenshotResult();
+    bool DrawsEveryFrame() const { return _options.drawEveryFrame; }
+
+    static std::string PathOf(const SceneObject& object);
+
+private:
+    struct Pointer {
+        WeakRef<SceneObject> hit;    // under the pointer at the press
+        WeakRef<SceneObject> press;  // the object that took the press
+        WeakRef<SceneObject> drag;   // the object that would take a drag
+        Vec2 pressAt{}, lastAt{};    // output pixels
+        bool dragging = false;
+        bool pressCancelled = false;
+    };
+
+    void Walk(SceneObject& object, int parent, const Affine2D& parentToPixels, const Rect& parentRect, float alpha,
+              bool interactable, bool blocks, const std::optional<Rect>& clip, const Canvas& canvas, bool isCanvas);
+    void Handle(const InputEvent& e);
+    void PointerDown(const InputEvent& e);
+    void PointerMove(const InputEvent& e);
+    void PointerUp(const InputEvent& e);
+    void Scroll(const InputEvent& e);
+    void KeyDown(Key key);
+    bool Reachable(const UiNode& node) const;
+
+    Runtime& _runtime;
+    Renderer* _renderer;
+    Options _options;
+    InputQueue _input;
+    std::vector<UiNode> _nodes;
+    std::vector<Runtime::HookId> _hooks;
+    std::map<int, Pointer> _pointers;
+    std::string _lastPressPath, _lastKeyPath;
+    bool _stale = true;  // something may have changed since the last Refresh
+    std::optional<std::filesystem::path> _shotRequest;
+    std::optional<std::pair<bool, std::string>> _shotResult;
+};
+
+}  // namespace platform
