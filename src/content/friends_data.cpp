@@ -18,7 +18,8 @@ FriendsData FriendsData::FromRecord(const RecordFile& record) {
         const auto& item = list[i];
         std::string entry = "friends[" + std::to_string(i) + "]";
         if (!item.is_object()) record.Fail(entry, "must be an object");
-        if (const auto name = item.find("name"); name != item.end() && name->is_string()) {
+        if (const auto name = item.find("name"); name != item.end() && name->is_string() &&
+                                                     !name->get_ref<const std::string&>().empty()) {
             entry += " «" + name->get<std::string>() + "»";
         }
         const int id = record.Int(item, "id", entry);

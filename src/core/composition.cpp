@@ -2,6 +2,7 @@
 
 #include "core/string_constants.hpp"
 #include "platform/app/runtime.hpp"
+#include "ui/menu/views_manager.hpp"
 
 namespace sv::composition {
 
@@ -13,7 +14,11 @@ platform::WeakRef<GUIHolder> ActivateGuiHolder(const platform::WeakRef<GUIHolder
                                             : platform::ScreenOrientation::Portrait);
     runtime.GetScreen().ApplyOrientation();
     platform::WeakRef<GUIHolder> chosen = wide ? landscape : portrait;
-    if (GUIHolder* holder = chosen.Get()) holder->Object().SetActive(true);
+    if (GUIHolder* holder = chosen.Get()) {
+        holder->Object().SetActive(true);
+        // The views manager on the chosen holder starts the scene's views.
+        if (auto* views = holder->Object().GetComponent<ViewsManager>()) views->SetEnabled(true);
+    }
     return chosen;
 }
 

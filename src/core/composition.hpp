@@ -9,7 +9,8 @@
 namespace sv::composition {
 
 // Reads the stored orientation, turns the screen to it, activates the GUI
-// holder laid out for it (the other stays inactive) and returns it.
+// holder laid out for it (the other stays inactive), enables the views
+// manager that sits on it, and returns it.
 platform::WeakRef<GUIHolder> ActivateGuiHolder(const platform::WeakRef<GUIHolder>& landscape,
                                                const platform::WeakRef<GUIHolder>& portrait);
 

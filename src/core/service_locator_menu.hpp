@@ -15,15 +15,34 @@
 
 namespace sv {
 
+class AdsController;
+class AssetGameThemeDataLoader;
+class ConfigDataLoader;
+class GameServicesManager;
+class IGameThemeDataLoader;
+class MenuAudioController;
+class MoneyController;
+class SoundManager;
+
 class ServiceLoactor_Menu : public platform::Component, public IServiceLocator {
 public:
+    ServiceLoactor_Menu();
+    ~ServiceLoactor_Menu() override;
+
     std::string_view TypeName() const override { return "ServiceLoactor_Menu"; }
 
     // Scene references.
     platform::WeakRef<GUIHolder> _guiHolderMain;
     platform::WeakRef<GUIHolder> _guiHolderLandscape;
     platform::WeakRef<GUIHolder> _guiHolderPortrait;
+    platform::WeakRef<AssetGameThemeDataLoader> assetGameThemeDataLoader;
+    // There is no other catalogue loader: with this set, no catalogue is
+    // registered or loaded.
     bool _loadFromJSON = false;
+    platform::WeakRef<MenuAudioController> _menuAudioController;
+    platform::WeakRef<SoundManager> _soundManager;  // the run's one sound manager
+    platform::WeakRef<AdsController> _adsController;
+    platform::WeakRef<GameServicesManager> _gameServicesManager;
 
     void RegisterServices() override;
     void Init() override;
@@ -37,7 +56,10 @@ protected:
 private:
     void AddToDisposables();
 
+    IGameThemeDataLoader* _gameThemeDataLoader = nullptr;
+    std::unique_ptr<ConfigDataLoader> _configDataLoader;
     std::unique_ptr<EventBus> _eventBus;
+    std::unique_ptr<MoneyController> _moneyController;
     std::vector<IDisposable*> _disposables;
 };
 

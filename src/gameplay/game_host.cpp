@@ -1,0 +1,248 @@
+#include "gameplay/game_host.hpp"
+
+#include <string>
+#include <utility>
+
+#include "audio/sound_groups.hpp"
+#include "audio/sound_manager.hpp"
+#include "content/friend.hpp"
+#include "content/level_data.hpp"
+#include "content/loader.hpp"
+#include "content/question.hpp"
+#include "core/event_bus.hpp"
+#include "core/rv_logger.hpp"
+#include "core/signals.hpp"
+#include "core/string_constants.hpp"
+#include "gameplay/lifeline_effects.hpp"
+#include "platform/app/runtime.hpp"
+#include "platform/log/log.hpp"
+#include "services/ad_rewards.hpp"
+#include "services/ads_controller.hpp"
+
+namespace sv {
+
+void GameHost::Init() {
+    auto& registry = ServiceLocator::Current();
+    _eventBus = registry.Get<EventBus>();
+    _questionsDataLoader = registry.Get<IQuestionsDataLoader>();
+    _eventBus->Subscribe<SetLevelSignal>(this, &GameHost::OnLevelSet, 0);
+    _eventBus->Subscribe<GameStartedSignal>(this, &GameHost::StartGame, 1);
+    _eventBus->Subscribe<AnswerTheQuestionNextSignal>(this, &GameHost::CheckTheAnswerNext, 0);
+    _eventBus->Subscribe<CheckAnswerTheQuestionSignal>(this, &GameHost::Check2TheAnswer, 0);
+    _eventBus->Subscribe<GameTimerFinishedSignal>(this, &GameHost::OnGameTimerFinished, 0);
+    _eventBus->Subscribe<ChangeQuestionSignal>(this, &GameHost::OnChangeQuestion, 0);
+    _eventBus->Subscribe<UseFiftyFiftyLifelineSignal>(this, &GameHost::OnUseFiftyFiftyLifeline, 0);
+    _eventBus->Subscribe<UseCanMakeMistakeSignal>(this, &GameHost::OnCanMakeMistake, 0);
+    _eventBus->Subscribe<UseAskTheAudienceLifelineSignal>(this, &GameHost::OnAudienceHelp, 0);
+    _eventBus->Subscribe<UseFriendHelpLifelineSignal>(this, &GameHost::OnUseFriendHelp, 0);
+    _eventBus->Subscribe<AnswerTheQuestionSignal>(this, &GameHost::OnAnswerTheQuestion, 0);
+    _eventBus->Subscribe<RewardedVideoFailedSignal>(this, &GameHost::OnRewardedVideoFailed, 0);
+    currentQuestionNumber = 1;
+}
+
+void GameHost::OnDestroy() {
+    if (!_eventBus) return;
+    _eventBus->Unsubscribe<SetLevelSignal>(this, &GameHost::OnLevelSet);
+    _eventBus->Unsubscribe<GameStartedSignal>(this, &GameHost::StartGame);
+    _eventBus->Unsubscribe<AnswerTheQuestionNextSignal>(this, &GameHost::CheckTheAnswerNext);
+    _eventBus->Unsubscribe<CheckAnswerTheQuestionSignal>(this, &GameHost::Check2TheAnswer);
+    _eventBus->Unsubscribe<GameTimerFinishedSignal>(this, &GameHost::OnGameTimerFinished);
+    _eventBus->Unsubscribe<ChangeQuestionSignal>(this, &GameHost::OnChangeQuestion);
+    _eventBus->Unsubscribe<UseFiftyFiftyLifelineSignal>(this, &GameHost::OnUseFiftyFiftyLifeline);
+    _eventBus->Unsubscribe<UseCanMakeMistakeSignal>(this, &GameHost::OnCanMakeMistake);
+    _eventBus->Unsubscribe<UseAskTheAudienceLifelineSignal>(this, &GameHost::OnAudienceHelp);
+    _eventBus->Unsubscribe<UseFriendHelpLifelineSignal>(this, &GameHost::OnUseFriendHelp);
+    _eventBus->Unsubscribe<AnswerTheQuestionSignal>(this, &GameHost::OnAnswerTheQuestion);
+    _eventBus->Unsubscribe<RewardedVideoFailedSignal>(this, &GameHost::OnRewardedVideoFailed);
+    _eventBus = nullptr;
+}
+
+int GameHost::RandomRangeExcept(int minInclusive, int maxExclusive, const std::vector<int>* except) const {
+    const LifelineEffects::Pick pick = LifelineEffects::RandomRangeExcept(minInclusive, maxExclusive, except);
+    if (!pick.found) RvLogger::LogError(Name(), "Allowed numbers array is empty! Returning 0");
+    return pick.value;
+}
+
+void GameHost::OnLevelSet(const SetLevelSignal& signal) {
+    // Every game started on a collection that is not bought uses up one
+    // trial game, with no lower bound and whatever the price.
+    auto& prefs = platform::Runtime::Current().Prefs();
+    const std::string id = std::to_string(prefs.GetInt(StringConstants::FOCUSED_GAME_COLLECTION, 0));
+    const std::string purchased = std::string(StringConstants::GAME_COLLECTION_PURCHASED) + id;
+    if (prefs.GetInt(purchased, 0) != 1) {
+        const std::string trying = std::string(StringConstants::GAME_COLLECTION_TRYING_ATTEMPTS) + id;
+        prefs.SetInt(trying, prefs.GetInt(trying, 0) - 1);
+    }
+    _levelData = signal.LevelData;
+    _questionsAmount = _levelData ? _levelData->QuestionsAmount() : 0;
+    _questionNumbers = _levelData ? _levelData->QuestionNumbers() : std::vector<int>{};
+}
+
+void GameHost::StartGame(const GameStartedSignal&) {
+    _sponsorHelp = true;
+    _usedLifelinesCounter = 0;
+    currentQuestionNumber = 1;
+    _sponsorOfferIsTimer.reset();
+    _revealUnderWay = false;
+    _timeUpHeld = false;
+    AskQuestion();
+}
+
+void GameHost::AskQuestion() {
+    std::shared_ptr<Question> question = _questionsDataLoader->GetQuestion(currentQuestionNumber);
+    if (!question) {
+        // The bank has nothing to serve for this rung: the game cannot go on,
+        // so it ends without a verdict and the player is back in the menu.
+        platform::log::Error("GameHost: no question for rung " + std::to_string(currentQuestionNumber) + ": " +
+                             _questionsDataLoader->LoadErrorText() + "; back to the menu");
+        platform::Runtime::Current().Scenes().LoadScene(StringConstants::MENU_SCENE_NAME);
+        return;
+    }
+    currentQuestion = std::move(question);
+    _eventBus->Invoke(ShowQuestionSignal(currentQuestionNumber, currentQuestion));
+}
+
+void GameHost::OnAnswerTheQuestion(const AnswerTheQuestionSignal&) { _revealUnderWay = true; }
+
+void GameHost::Check2TheAnswer(const CheckAnswerTheQuestionSignal& signal) {
+    if (!currentQuestion) return;
+    const bool right = currentQuestion->IsRightAnswer(signal.answerID);
+    if (!signal.Shielded) {
+        if (right) {
+            PlayClip(SoundGroups::ANSWER_RIGHT);
+        } else {
+            PlayClip(SoundGroups::ANSWER_WRONG);
+            _eventBus->Invoke(ShowWrongAnswerSignal(signal.answerID));
+        }
+        _eventBus->Invoke(ShowRightAnswerSignal(currentQuestion->GetRightAnswerID()));
+        return;
+    }
+    // Under the shield a right answer shows nothing yet.
+    if (!right) {
+        PlayClip(SoundGroups::ANSWER_SHIELDED_WRONG);
+        _eventBus->Invoke(ShowWrongAnswerSignal(signal.answerID));
+    }
+}
+
+void GameHost::CheckTheAnswerNext(const AnswerTheQuestionNextSignal& signal) {
+    _revealUnderWay = false;
+    const bool timeUpHeld = std::exchange(_timeUpHeld, false);
+    if (!currentQuestion) return;
+    if (currentQuestion->IsRightAnswer(signal.answerID)) {
+        _eventBus->Invoke(AnswerCorrectSignal());
+        if (currentQuestionNumber != _questionsAmount) {
+            ++currentQuestionNumber;
+            AskQuestion();
+            return;
+        }
+        const std::string hardness =
+            platform::Runtime::Current().Prefs().GetString(StringConstants::SELECTED_GAME_HARDNESS, "");
+        _eventBus->Invoke(
+            WinGameSignal(hardness, _levelData, _usedLifelinesCounter, _levelData && _levelData->QuestionsTimer()));
+        _eventBus->Invoke(GameQuestionsCompleteSignal());
+        return;
+    }
+    _eventBus->Invoke(AnyIncorrectAnswerSignal(currentQuestionNumber));
+    if (currentQuestion->IsProtectedFromMistake()) {
+        currentQuestion->removeProtectionFromMistake();
+        _eventBus->Invoke(RemoveProtectionFromMistakeSignal(currentQuestion->GetExcludedAnswers()));
+        // The question stays open, unless its time ran out during the reveal.
+        if (timeUpHeld) OnGameTimerFinished(GameTimerFinishedSignal());
+        return;
+    }
+    if (SponsorCanHelp()) {
+        OfferSponsor(false);
+        return;
+    }
+    _eventBus->Invoke(LoseGameSignal(currentQuestionNumber));
+    _eventBus->Invoke(AnswerIncorrectSignal());
+}
+
+void GameHost::OnGameTimerFinished(const GameTimerFinishedSignal&) {
+    if (_revealUnderWay) {
+        // The player answered in time; the verdict decides.
+        _timeUpHeld = true;
+        return;
+    }
+    if (SponsorCanHelp()) {
+        OfferSponsor(true);
+        return;
+    }
+    LoseOnTimeOut();
+}
+
+void GameHost::LoseOnTimeOut() {
+    _eventBus->Invoke(LoseGameSignal(currentQuestionNumber));
+    _eventBus->Invoke(QuestionTimesUpSignal());
+}
+
+bool GameHost::SponsorCanHelp() const {
+    return currentQuestionNumber >= SPONSOR_FIRST_RUNG && currentQuestionNumber <= SPONSOR_LAST_RUNG &&
+           _sponsorHelp && RewardedVideoLoaded();
+}
+
+void GameHost::OfferSponsor(bool isTimer) {
+    _sponsorHelp = false;
+    _sponsorOfferIsTimer = isTimer;
+    _eventBus->Invoke(SponsorLifelineSignal(isTimer));
+}
+
+void GameHost::OnRewardedVideoFailed(const RewardedVideoFailedSignal& signal) {
+    if (signal.Reward != AdRewards::SponsorHelp || !_sponsorOfferIsTimer) return;
+    const bool isTimer = *_sponsorOfferIsTimer;
+    _sponsorOfferIsTimer.reset();
+    // The same ending as a declined offer: no LoseGameSignal.
+    if (isTimer) {
+        _eventBus->Invoke(QuestionTimesUpSignal());
+    } else {
+        _eventBus->Invoke(AnswerIncorrectSignal());
+    }
+}
+
+void GameHost::OnUseFiftyFiftyLifeline(const UseFiftyFiftyLifelineSignal&) {
+    if (!currentQuestion) return;
+    const auto [a1, a2] = LifelineEffects::TwoWrongAnswers(*currentQuestion);
+    currentQuestion->MarkAnswersAsHidden(a1, a2);
+    ++_usedLifelinesCounter;
+    _eventBus->Invoke(HideTwoWrongAnswersSignal(a1, a2));
+}
+
+void GameHost::OnAudienceHelp(const UseAskTheAudienceLifelineSignal&) {
+    if (!currentQuestion) return;
+    std::vector<int> percents = LifelineEffects::AudiencePercents(*currentQuestion);
+    ++_usedLifelinesCounter;
+    _eventBus->Invoke(ShowAudienceDecisionSignal(std::move(percents)));
+}
+
+void GameHost::OnUseFriendHelp(const UseFriendHelpLifelineSignal&) {
+    if (!currentQuestion) return;
+    const Friend buddy = ServiceLocator::Current().Get<IFriendsDataLoader>()->GetFriend();
+    std::vector<Messages> chat = LifelineEffects::FriendChat(buddy, *currentQuestion);
+    ++_usedLifelinesCounter;
+    _eventBus->Invoke(ShowChatWithFriendSignal(buddy.Name(), buddy.Photo(), std::move(chat)));
+}
+
+void GameHost::OnChangeQuestion(const ChangeQuestionSignal&) {
+    // Also how the sponsor saves a lost game: the offer is then settled.
+    _sponsorOfferIsTimer.reset();
+    ++_usedLifelinesCounter;
+    AskQuestion();
+}
+
+void GameHost::OnCanMakeMistake(const UseCanMakeMistakeSignal&) {
+    if (!currentQuestion) return;
+    currentQuestion->protectFromMistake();
+    ++_usedLifelinesCounter;
+    _eventBus->Invoke(ProtectQuestionFromMistakeSignal(currentQuestion->GetExcludedAnswers()));
+}
+
+void GameHost::PlayClip(std::string_view clipGroup) const {
+    // Guarded: silent while the sound switch is off.
+    ServiceLocator::Current().Get<SoundManager>()->PlayOneShot(clipGroup);
+}
+
+bool GameHost::RewardedVideoLoaded() const {
+    return ServiceLocator::Current().Get<AdsController>()->isRewardedVideoAdLoaded();
+}
+
+}  // namespace sv

@@ -1,0 +1,115 @@
+#pragma once
+// The question flow of one game: asks the questions of the money tree one
+// after another, reveals and judges every answer, and decides between the
+// next question, a won game, a lost game, a mistake absorbed by the shield
+// and the sponsor's offer of a second chance. It holds the question on
+// screen, so the five lifeline effects are its handlers too, and it counts
+// the lifelines used in the game.
+//
+// It never touches the screen: everything it decides goes out as signals.
+//
+// The sponsor may help once per game, only on rungs 3 to 14, and only when a
+// rewarded video is loaded at that moment. When the player accepts the offer
+// but the video cannot be shown or is closed before its end, the game ends
+// as if the offer had been declined: a wrong answer ends as a wrong answer,
+// a time-out as a time-out.
+//
+// A time-out that comes while a shielded answer is being revealed waits for
+// its verdict: a right answer moves on as usual, and if the shield is used
+// up the question's time is over and the time-out applies then.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/service_locator.hpp"
+#include "platform/scene/component.hpp"
+
+namespace sv {
+
+class EventBus;
+class IQuestionsDataLoader;
+class LevelData;
+class Question;
+struct SetLevelSignal;
+struct GameStartedSignal;
+struct AnswerTheQuestionSignal;
+struct AnswerTheQuestionNextSignal;
+struct CheckAnswerTheQuestionSignal;
+struct GameTimerFinishedSignal;
+struct ChangeQuestionSignal;
+struct UseFiftyFiftyLifelineSignal;
+struct UseCanMakeMistakeSignal;
+struct UseAskTheAudienceLifelineSignal;
+struct UseFriendHelpLifelineSignal;
+struct RewardedVideoFailedSignal;
+
+class GameHost : public platform::Component, public IService {
+public:
+    // The sponsor's window, fixed whatever the level's length.
+    static constexpr int SPONSOR_FIRST_RUNG = 3;
+    static constexpr int SPONSOR_LAST_RUNG = 14;
+
+    std::string_view TypeName() const override { return "GameHost"; }
+
+    void Init();
+
+    // The rung being played (from 1).
+    int GetCurrentQuestion() const { return currentQuestionNumber; }
+    // A random integer of [minInclusive, maxExclusive) not in except (which
+    // may be null). With nothing left to choose it logs and returns 0.
+    int RandomRangeExcept(int minInclusive, int maxExclusive, const std::vector<int>* except) const;
+
+    void OnLevelSet(const SetLevelSignal& signal);
+    void StartGame(const GameStartedSignal& signal);
+    void OnAnswerTheQuestion(const AnswerTheQuestionSignal& signal);
+    // The reveal, a moment after the press.
+    void Check2TheAnswer(const CheckAnswerTheQuestionSignal& signal);
+    // The verdict, after the reveal.
+    void CheckTheAnswerNext(const AnswerTheQuestionNextSignal& signal);
+    void OnGameTimerFinished(const GameTimerFinishedSignal& signal);
+    void OnRewardedVideoFailed(const RewardedVideoFailedSignal& signal);
+
+    // The lifeline effects.
+    void OnUseFiftyFiftyLifeline(const UseFiftyFiftyLifelineSignal& signal);
+    void OnAudienceHelp(const UseAskTheAudienceLifelineSignal& signal);
+    void OnUseFriendHelp(const UseFriendHelpLifelineSignal& signal);
+    void OnChangeQuestion(const ChangeQuestionSignal& signal);
+    void OnCanMakeMistake(const UseCanMakeMistakeSignal& signal);
+
+    const std::shared_ptr<Question>& CurrentQuestion() const { return currentQuestion; }
+    int UsedLifelinesCounter() const { return _usedLifelinesCounter; }
+    bool SponsorHelpAvailable() const { return _sponsorHelp; }
+
+    int currentQuestionNumber = 1;
+    std::shared_ptr<Question> currentQuestion;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void AskQuestion();
+    bool SponsorCanHelp() const;
+    void OfferSponsor(bool isTimer);
+    void LoseOnTimeOut();
+    void PlayClip(std::string_view clipGroup) const;
+    bool RewardedVideoLoaded() const;
+
+    EventBus* _eventBus = nullptr;
+    IQuestionsDataLoader* _questionsDataLoader = nullptr;
+    std::shared_ptr<LevelData> _levelData;
+    int _questionsAmount = 0;
+    std::vector<int> _questionNumbers;
+    bool _sponsorHelp = false;
+    int _usedLifelinesCounter = 0;
+
+    // The sponsor's offer is out and the player has not yet been saved:
+    // true after a time-out, false after a wrong answer.
+    std::optional<bool> _sponsorOfferIsTimer;
+    // An answer has been pressed and its verdict is still to come.
+    bool _revealUnderWay = false;
+    bool _timeUpHeld = false;
+};
+
+}  // namespace sv

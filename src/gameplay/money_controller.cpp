@@ -1,0 +1,52 @@
+#include "gameplay/money_controller.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/event_bus.hpp"
+#include "core/signals.hpp"
+#include "core/string_constants.hpp"
+#include "platform/app/runtime.hpp"
+
+namespace sv {
+
+void MoneyController::Init() {
+    _money = platform::Runtime::Current().Prefs().GetInt(StringConstants::MONEY, 0);
+    _eventBus = ServiceLocator::Current().Get<EventBus>();
+    _eventBus->Subscribe<AddMoneySignal>(this, &MoneyController::AddMoney, 0);
+    _eventBus->Subscribe<SpendMoneySignal>(this, &MoneyController::WithdrawMoney, 0);
+    _eventBus->Subscribe<MoneyChangedSignal>(this, &MoneyController::MoneyChanged, 0);
+    _eventBus->Subscribe<GamePrizeCalculatedSignal>(this, &MoneyController::OnPrizeCalculated, 0);
+}
+
+void MoneyController::Dispose() {
+    if (!_eventBus) return;
+    _eventBus->Unsubscribe<AddMoneySignal>(this, &MoneyController::AddMoney);
+    _eventBus->Unsubscribe<SpendMoneySignal>(this, &MoneyController::WithdrawMoney);
+    _eventBus->Unsubscribe<MoneyChangedSignal>(this, &MoneyController::MoneyChanged);
+    _eventBus->Unsubscribe<GamePrizeCalculatedSignal>(this, &MoneyController::OnPrizeCalculated);
+}
+
+void MoneyController::AddMoney(const AddMoneySignal& signal) { AddMoney(signal.Value); }
+
+void MoneyController::AddMoney(int value) { SetBalance(static_cast<long long>(_money) + value); }
+
+void MoneyController::WithdrawMoney(const SpendMoneySignal& signal) {
+    if (_money < signal.Value) return;
+    SetBalance(static_cast<long long>(_money) - signal.Value);
+}
+
+void MoneyController::SetBalance(long long balance) {
+    // Computed in 64 bits, so the sum of two 32-bit values is exact here.
+    _money = static_cast<int>(std::clamp<long long>(balance, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+    _eventBus->Invoke(MoneyChangedSignal(_money));
+}
+
+void MoneyController::MoneyChanged(const MoneyChangedSignal& signal) {
+    platform::Runtime::Current().Prefs().SetInt(StringConstants::MONEY, signal.Money);
+}
+
+void MoneyController::OnPrizeCalculated(const GamePrizeCalculatedSignal& signal) { AddMoney(signal.prize); }
+
+}  // namespace sv

@@ -1,0 +1,11 @@
+#include "ui/menu/view.hpp"
+
+#include "platform/scene/scene_object.hpp"
+
+namespace sv {
+
+void View::Show() { Object().SetActive(true); }
+
+void View::Hide() { Object().SetActive(false); }
+
+}  // namespace sv
