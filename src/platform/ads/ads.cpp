@@ -11,9 +11,12 @@ namespace {
 
 struct Installed {
     std::unique_ptr<AdsSdk> sdk;
-    // Set when the SDK was made on first use: the user folder of the engine
-    // it was made for.
-    std::optional<std::filesystem::path> implicitFor;
+    // The SDK made on first use, and the user folder of the engine it was
+    // made for. It stays "made on first use" when a test takes it out and
+    // puts it back.
+    AdsSdk* implicitSdk = nullptr;
+    std::filesystem::path implicitFor;
+    bool Implicit() const { return sdk && sdk.get() == implicitSdk; }
 };
 
 Installed& Slot() {
@@ -39,7 +42,7 @@ std::optional<Mode> ParseMode(std::string_view text) {
 AdsSdk& Install(Mode mode) {
     Installed& slot = Slot();
     slot.sdk = std::make_unique<HouseAdsSdk>(mode == Mode::Offline);
-    slot.implicitFor.reset();
+    slot.implicitSdk = nullptr;
     return *slot.sdk;
 }
 
@@ -47,15 +50,15 @@ std::unique_ptr<AdsSdk> Install(std::unique_ptr<AdsSdk> sdk) {
     Installed& slot = Slot();
     std::unique_ptr<AdsSdk> previous = std::move(slot.sdk);
     slot.sdk = std::move(sdk);
-    slot.implicitFor.reset();
     return previous;
 }
 
 AdsSdk& Current() {
     Installed& slot = Slot();
     const std::filesystem::path userDir = CurrentUserDir();
-    if (slot.sdk && (!slot.implicitFor || *slot.implicitFor == userDir)) return *slot.sdk;
+    if (slot.sdk && (!slot.Implicit() || slot.implicitFor == userDir)) return *slot.sdk;
     slot.sdk = std::make_unique<HouseAdsSdk>(false);
+    slot.implicitSdk = slot.sdk.get();
     slot.implicitFor = userDir;
     return *slot.sdk;
 }

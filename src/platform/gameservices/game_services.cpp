@@ -10,8 +10,11 @@ namespace {
 
 struct Installed {
     std::unique_ptr<GameServicesSdk> sdk;
-    // Set when the SDK was made on first use: the user folder it was made for.
-    std::optional<std::filesystem::path> implicitFor;
+    // The SDK made on first use, and the user folder it was made for. It
+    // stays "made on first use" when a test takes it out and puts it back.
+    GameServicesSdk* implicitSdk = nullptr;
+    std::filesystem::path implicitFor;
+    bool Implicit() const { return sdk && sdk.get() == implicitSdk; }
 };
 
 Installed& Slot() {
@@ -25,7 +28,7 @@ GameServicesSdk& InstallLocal(const std::filesystem::path& userDir, const std::f
     Installed& slot = Slot();
     slot.sdk.reset();  // the old database closes before the new one opens
     slot.sdk = std::make_unique<LocalGameServicesSdk>(userDir, dataDir);
-    slot.implicitFor.reset();
+    slot.implicitSdk = nullptr;
     return *slot.sdk;
 }
 
@@ -33,7 +36,6 @@ std::unique_ptr<GameServicesSdk> Install(std::unique_ptr<GameServicesSdk> sdk) {
     Installed& slot = Slot();
     std::unique_ptr<GameServicesSdk> previous = std::move(slot.sdk);
     slot.sdk = std::move(sdk);
-    slot.implicitFor.reset();
     return previous;
 }
 
@@ -41,10 +43,11 @@ GameServicesSdk& Current() {
     Installed& slot = Slot();
     const bool haveRuntime = Runtime::HasCurrent();
     const std::filesystem::path userDir = haveRuntime ? Runtime::Current().UserDir() : std::filesystem::path();
-    if (slot.sdk && (!slot.implicitFor || *slot.implicitFor == userDir)) return *slot.sdk;
+    if (slot.sdk && (!slot.Implicit() || slot.implicitFor == userDir)) return *slot.sdk;
     const std::filesystem::path dataDir = haveRuntime ? Runtime::Current().DataDir() : std::filesystem::path();
     slot.sdk.reset();
     slot.sdk = std::make_unique<LocalGameServicesSdk>(userDir, dataDir);
+    slot.implicitSdk = slot.sdk.get();
     slot.implicitFor = userDir;
     return *slot.sdk;
 }
