@@ -97,7 +97,9 @@ TEST(SignalSpawner, TheRevealKeepsItsPausesInEveryGame) {
         EXPECT_EQ(clock.reveal.Last().answerID, 2);
         EXPECT_EQ(clock.reveal.Last().Shielded, c.shielded);
         EXPECT_EQ(clock.verdict.Last().Shielded, c.shielded);
-        if (!c.timed) EXPECT_EQ(clock.ticks.Count(), 0u);
+        if (!c.timed) {
+            EXPECT_EQ(clock.ticks.Count(), 0u);
+        }
         EXPECT_EQ(clock.journal.entries, (std::vector<std::string>{"MakeSuspenseSignal", "CheckAnswerTheQuestionSignal",
                                                                    "AnswerTheQuestionNextSignal"}));
     }
