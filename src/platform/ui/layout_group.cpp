@@ -66,6 +66,9 @@ float LayoutGroup::StartOffset(int axis, float requiredWithoutPadding) const {
 
 void LayoutGroup::Place(SceneObject& child, int axis, float pos, float size, bool setSize) const {
     RectTransform& t = child.Transform();
+    // A child the group does not size keeps the size it shows, whatever its
+    // anchors were.
+    if (!setSize) t.sizeDelta[axis] = RectGeometry::Size(child)[axis];
     // Children hang from the group's top-left corner.
     t.anchorMin[axis] = axis == 0 ? 0.0f : 1.0f;
     t.anchorMax[axis] = t.anchorMin[axis];

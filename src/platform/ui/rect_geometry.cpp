@@ -85,6 +85,33 @@ Vec2 RectGeometry::ScreenToLocal(const SceneObject& object, Vec2 screenPoint) {
     return LocalToPixels(object).Inverse().Apply(screenPoint * ppp);
 }
 
+Vec2 RectGeometry::ScreenToCanvas(const SceneObject& object, Vec2 screenPoint) {
+    const Canvas* canvas = CanvasOf(object);
+    if (!canvas) return screenPoint;
+    return canvas->CanvasToPixels().Inverse().Apply(screenPoint * canvas->PixelsPerPoint());
+}
+
+Vec2 RectGeometry::CanvasPosition(const SceneObject& object) { return LocalToCanvas(object).Apply({0, 0}); }
+
+void RectGeometry::SetCanvasPosition(SceneObject& object, Vec2 canvasPoint) {
+    const Vec2 now = CanvasPosition(object);
+    Vec2 move = canvasPoint - now;
+    if (const SceneObject* parent = object.Parent(); parent && CanvasOf(*parent)) {
+        bool ok = false;
+        const Affine2D toParent = LocalToCanvas(*parent).Inverse(&ok);
+        if (!ok) return;  // a parent scaled to nothing: nowhere to move to
+        move = toParent.ApplyVector(move);
+    }
+    object.Transform().anchoredPosition = object.Transform().anchoredPosition + move;
+}
+
+void RectGeometry::SetParentKeepingPosition(SceneObject& object, SceneObject& newParent) {
+    const bool inCanvas = CanvasOf(object) != nullptr;
+    const Vec2 at = CanvasPosition(object);
+    object.SetParent(newParent);
+    if (inCanvas && CanvasOf(object)) SetCanvasPosition(object, at);
+}
+
 void RectGeometry::SetSizeWithCurrentAnchors(SceneObject& object, int axis, float size) {
     RectTransform& t = object.Transform();
     float parentSize = 0;

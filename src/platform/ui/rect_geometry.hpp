@@ -37,6 +37,18 @@ public:
 
     // A point in window points (origin top-left) into the object's own space.
     static Vec2 ScreenToLocal(const SceneObject& object, Vec2 screenPoint);
+    // A point in window points into the canvas space of the object's canvas.
+    static Vec2 ScreenToCanvas(const SceneObject& object, Vec2 screenPoint);
+
+    // Where the object's pivot lies in its canvas's space, and moving it there
+    // (through the anchored position, whatever the anchors and the parents'
+    // scales and turns).
+    static Vec2 CanvasPosition(const SceneObject& object);
+    static void SetCanvasPosition(SceneObject& object, Vec2 canvasPoint);
+    // Moves the object under a new parent (as its last child) so that its
+    // pivot stays where it is on the canvas: a dragged token lifted into an
+    // overlay, put back afterwards.
+    static void SetParentKeepingPosition(SceneObject& object, SceneObject& newParent);
 
     // Sets the size along one axis (0 = x) keeping the anchors:
     // sizeDelta = size - parent size × (anchorMax - anchorMin).

@@ -1,67 +1,156 @@
 #include "platform/ui/scroll_rect.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/app/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_geometry.hpp"
 
 namespace platform {
+namespace {
 
-float ScrollRect::Range(int axis) const {
+constexpr float kStopSpeed = 1.0f;  // canvas units per second: a glide slower than this ends
+
+// Window points to canvas units for the view's canvas.
+float PointsToUnits(const SceneObject& view) {
+    const Canvas* canvas = RectGeometry::CanvasOf(view);
+    return canvas ? canvas->PixelsPerPoint() / canvas->ScaleFactor() : 1.0f;
+}
+
+}  // namespace
+
+Vec2 ScrollRect::Correction() const {
     const SceneObject* c = content.Get();
-    if (!c) return 0.0f;
-    const float view = RectGeometry::Size(Object())[axis];
-    const float size = RectGeometry::Size(*c)[axis];
-    return std::max(0.0f, size - view);
+    if (!c) return {};
+    const Rect view = RectGeometry::CanvasRect(Object());
+    const Rect r = RectGeometry::CanvasRect(*c);
+    Vec2 out{};
+    if (vertical) {
+        if (r.height <= view.height || r.yMax() < view.yMax()) out.y = view.yMax() - r.yMax();  // a gap at the top
+        else if (r.y > view.y) out.y = view.y - r.y;                                            // a gap at the bottom
+    }
+    if (horizontal) {
+        if (r.width <= view.width || r.x > view.x) out.x = view.x - r.x;                       // a gap on the left
+        else if (r.xMax() < view.xMax()) out.x = view.xMax() - r.xMax();                       // a gap on the right
+    }
+    return out;
+}
+
+void ScrollRect::MoveContent(Vec2 units) {
+    SceneObject* c = content.Get();
+    if (!c || (units.x == 0 && units.y == 0)) return;
+    // Anchored positions live in the parent's space, which may be scaled.
+    Vec2 local = units;
+    if (const SceneObject* parent = c->Parent(); parent && RectGeometry::CanvasOf(*parent)) {
+        bool ok = false;
+        const Affine2D toParent = RectGeometry::LocalToCanvas(*parent).Inverse(&ok);
+        if (!ok) return;
+        local = toParent.ApplyVector(units);
+    }
+    c->Transform().anchoredPosition = c->Transform().anchoredPosition + local;
 }
 
 void ScrollRect::Clamp() {
-    SceneObject* c = content.Get();
-    if (!c) return;
-    RectTransform& t = c->Transform();
-    // Top-anchored content moves up (positive y) to show what is below.
-    t.anchoredPosition.y = vertical ? std::clamp(t.anchoredPosition.y, 0.0f, Range(1)) : t.anchoredPosition.y;
-    t.anchoredPosition.x = horizontal ? std::clamp(t.anchoredPosition.x, -Range(0), 0.0f) : t.anchoredPosition.x;
+    const Vec2 fix = Correction();
+    MoveContent(fix);
+    // An end stops the glide along that axis.
+    if (fix.x != 0) _velocity.x = 0;
+    if (fix.y != 0) _velocity.y = 0;
 }
 
 float ScrollRect::NormalizedPosition(int axis) const {
     const SceneObject* c = content.Get();
-    const float range = Range(axis);
-    if (!c || range <= 0) return 0.0f;
-    const float p = c->Transform().anchoredPosition[axis];
-    return axis == 1 ? p / range : -p / range;
+    if (!c) return 0.0f;
+    const Rect view = RectGeometry::CanvasRect(Object());
+    const Rect r = RectGeometry::CanvasRect(*c);
+    const float range = axis == 1 ? r.height - view.height : r.width - view.width;
+    if (range <= 0) return 0.0f;
+    const float offset = axis == 1 ? r.yMax() - view.yMax() : view.x - r.x;
+    return std::clamp(offset / range, 0.0f, 1.0f);
 }
 
 void ScrollRect::SetNormalizedPosition(float t, int axis) {
     SceneObject* c = content.Get();
     if (!c) return;
-    const float range = Range(axis);
-    t = std::clamp(t, 0.0f, 1.0f);
-    c->Transform().anchoredPosition[axis] = axis == 1 ? t * range : -t * range;
+    const Rect view = RectGeometry::CanvasRect(Object());
+    const Rect r = RectGeometry::CanvasRect(*c);
+    const float range = std::max(0.0f, axis == 1 ? r.height - view.height : r.width - view.width);
+    const float want = std::clamp(t, 0.0f, 1.0f) * range;
+    if (axis == 1) MoveContent({0.0f, (view.yMax() + want) - r.yMax()});
+    else MoveContent({(view.x - want) - r.x, 0.0f});
+    StopMovement();
+    NotifyIfMoved();
 }
 
 void ScrollRect::ScrollBy(Vec2 units) {
-    SceneObject* c = content.Get();
-    if (!c) return;
-    if (horizontal) c->Transform().anchoredPosition.x += units.x;
-    if (vertical) c->Transform().anchoredPosition.y += units.y;
+    MoveContent({horizontal ? units.x : 0.0f, vertical ? units.y : 0.0f});
+    Clamp();
+    NotifyIfMoved();
+}
+
+void ScrollRect::NotifyIfMoved() {
+    const Vec2 now{NormalizedPosition(0), NormalizedPosition(1)};
+    if (now == _lastNotified) return;
+    const bool first = _lastNotified.x < 0;
+    _lastNotified = now;
+    if (!first) onValueChanged.Invoke(now);
+}
+
+void ScrollRect::OnBeginDrag(const PointerEventData&) {
+    _dragging = true;
+    _dragMoved = {};
+    StopMovement();
+}
+
+void ScrollRect::OnDrag(const PointerEventData& e) {
+    const float k = PointsToUnits(Object());
+    // Screen y runs down, canvas y up: dragging up shows what is below.
+    const Vec2 units{horizontal ? e.delta.x * k : 0.0f, vertical ? -e.delta.y * k : 0.0f};
+    const Rect before = content.Get() ? RectGeometry::CanvasRect(*content.Get()) : Rect{};
+    ScrollBy(units);
+    if (const SceneObject* c = content.Get()) {
+        const Rect after = RectGeometry::CanvasRect(*c);
+        _dragMoved = _dragMoved + Vec2{after.x - before.x, after.y - before.y};
+    }
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    _dragging = false;
+    if (!inertia) StopMovement();
     Clamp();
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData&) {}
-
-void ScrollRect::OnDrag(const PointerEventData& e) {
-    const Canvas* canvas = RectGeometry::CanvasOf(Object());
-    const float pointsToUnits = canvas ? canvas->PixelsPerPoint() / canvas->ScaleFactor() : 1.0f;
-    // Screen y runs down, canvas y up: dragging up shows what is below.
-    ScrollBy({e.delta.x * pointsToUnits, -e.delta.y * pointsToUnits});
+void ScrollRect::OnScroll(const PointerEventData& e) {
+    StopMovement();
+    ScrollBy({-e.scrollDelta.x * scrollSensitivity, -e.scrollDelta.y * scrollSensitivity});
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { Clamp(); }
+void ScrollRect::OnDisable() {
+    _dragging = false;
+    StopMovement();
+}
 
-void ScrollRect::OnScroll(const PointerEventData& e) {
-    ScrollBy({-e.scrollDelta.x * scrollSensitivity, -e.scrollDelta.y * scrollSensitivity});
+void ScrollRect::Update() {
+    const float dt = Runtime::HasCurrent() ? Runtime::Current().DeltaTime() : 0.0f;
+    if (_dragging) {
+        // The glide takes the speed of the last frames of the drag.
+        if (dt > 0) {
+            const Vec2 speed = _dragMoved * (1.0f / dt);
+            const float k = std::min(1.0f, dt * 10.0f);
+            _velocity = _velocity + (speed - _velocity) * k;
+        }
+        _dragMoved = {};
+    } else if (inertia && dt > 0 && (_velocity.x != 0 || _velocity.y != 0)) {
+        MoveContent(_velocity * dt);
+        _velocity = _velocity * std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
+        if (std::fabs(_velocity.x) < kStopSpeed) _velocity.x = 0;
+        if (std::fabs(_velocity.y) < kStopSpeed) _velocity.y = 0;
+    }
+    // The content may have grown, shrunk or been moved by code.
+    Clamp();
+    NotifyIfMoved();
 }
 
 }  // namespace platform

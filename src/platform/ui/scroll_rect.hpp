@@ -1,13 +1,18 @@
 #pragma once
 // A scrolling view: dragging inside it (or the wheel over it) moves its
-// content, kept so that the content never leaves a gap at either end. The
-// content is expected anchored at the top (vertical) or left (horizontal)
-// with its pivot there, as a content-size-fitted column or row is. Put a
-// RectMask on the same object to clip the content to the view.
+// content, which never leaves a gap at either end: content taller (or wider)
+// than the view stays over it, shorter content sits at the view's top (or
+// left). Let go during a flick and the content glides on, slowing down
+// (inertia) until it stops or meets an end. Put a RectMask on the same object
+// to clip the content to the view.
+//
+// The content may be anchored any way; the ends are found from where its
+// rect and the view's lie on the canvas.
 
+#include "platform/scene/component.hpp"
+#include "platform/scene/event.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/ui/pointer_handlers.hpp"
-#include "platform/scene/component.hpp"
 
 namespace platform {
 
@@ -17,15 +22,26 @@ public:
     WeakRef<SceneObject> content;
     bool vertical = true;
     bool horizontal = false;
+    bool inertia = true;
+    float decelerationRate = 0.135f;  // share of the glide speed left after one second
     float scrollSensitivity = 80.0f;  // canvas units per wheel step
+    // The normalized position (x, y) whenever it changes.
+    Event<Vec2> onValueChanged;
 
     std::string_view TypeName() const override { return "ScrollRect"; }
 
-    // 0 at the top (or left) to 1 at the bottom (or right).
+    // 0 at the top (or left) to 1 at the bottom (or right); 0 when the
+    // content fits the view.
     float NormalizedPosition(int axis = 1) const;
     void SetNormalizedPosition(float t, int axis = 1);
-    // Moves the content by canvas units (y up: a positive y shows what is further down).
+    // Moves the content by canvas units (y up: a positive y shows what is
+    // further down, a negative x what is further right), kept within the ends.
     void ScrollBy(Vec2 canvasUnits);
+
+    // Canvas units per second of the glide (or of the drag, while dragging).
+    Vec2 Velocity() const { return _velocity; }
+    void StopMovement() { _velocity = {}; }
+    bool Dragging() const { return _dragging; }
 
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
@@ -33,11 +49,21 @@ public:
     void OnScroll(const PointerEventData& e) override;
 
 protected:
-    void Update() override { Clamp(); }
+    void Update() override;
+    void OnDisable() override;
 
 private:
-    float Range(int axis) const;
+    // The move (canvas units) that brings the content back within the ends.
+    Vec2 Correction() const;
+    // Moves the content by canvas units as they are, without keeping the ends.
+    void MoveContent(Vec2 canvasUnits);
     void Clamp();
+    void NotifyIfMoved();
+
+    Vec2 _velocity{};
+    Vec2 _dragMoved{};  // canvas units dragged since the last update
+    bool _dragging = false;
+    Vec2 _lastNotified{-1.0f, -1.0f};
 };
 
 }  // namespace platform

@@ -44,6 +44,9 @@ public:
 
 protected:
     void Awake() override { UpdateVisuals(); }
+    // The range, fill and handle are usually set after the slider is added:
+    // bring the value into the range and show it before the first frame.
+    void Start() override { SetValue(_value, false); }
     void OnDisable() override { SetPressed(false); }
 
 private:

@@ -5,7 +5,10 @@
 namespace platform {
 
 void Toggle::SetIsOn(bool on, bool notify) {
-    if (_isOn == on) return;
+    if (_isOn == on) {
+        ShowState();
+        return;
+    }
     _isOn = on;
     ShowState();
     if (notify) onValueChanged.Invoke(_isOn);

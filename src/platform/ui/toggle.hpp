@@ -18,7 +18,8 @@ public:
     std::string_view TypeName() const override { return "Toggle"; }
 
     bool IsOn() const { return _isOn; }
-    // notify=false changes the state without calling the listeners.
+    // notify=false changes the state without calling the listeners. Setting
+    // the state it already has notifies nobody but still shows it.
     void SetIsOn(bool on, bool notify = true);
 
     void OnPointerDown(const PointerEventData& e) override;
@@ -27,7 +28,10 @@ public:
     void OnKeyPressed() override;
 
 protected:
-    void Awake() override { ShowState(); }
+    // The checkmark is usually set after the toggle is added: show the state
+    // again once it is enabled and before its first frame.
+    void OnEnable() override { ShowState(); }
+    void Start() override { ShowState(); }
     void OnDisable() override { SetPressed(false); }
 
 private:

@@ -237,6 +237,13 @@ void UiSystem::Handle(const InputEvent& e) {
 }
 
 void UiSystem::PointerDown(const InputEvent& e) {
+    // A second press of a pointer that never came up (a release lost when the
+    // window lost focus): end the first one without a click, so no control
+    // stays pressed and no drag is left half done.
+    if (_pointers.count(e.pointerId)) {
+        Release(e.pointerId, _pointers[e.pointerId].lastAt, false);
+        if (_stale) Refresh();
+    }
     const float ppp = PixelsPerPoint();
     SceneObject* hit = HitTest(e.position);
     _lastPressPath = hit ? PathOf(*hit) : std::string();
@@ -287,21 +294,23 @@ void UiSystem::PointerMove(const InputEvent& e) {
     _stale = true;
 }
 
-void UiSystem::PointerUp(const InputEvent& e) {
-    auto it = _pointers.find(e.pointerId);
+void UiSystem::PointerUp(const InputEvent& e) { Release(e.pointerId, e.position, true); }
+
+void UiSystem::Release(int pointerId, Vec2 position, bool mayClick) {
+    auto it = _pointers.find(pointerId);
     if (it == _pointers.end()) return;
     const Pointer p = it->second;
     _pointers.erase(it);
     const float ppp = PixelsPerPoint();
-    PointerEventData data{e.pointerId, e.position * (1.0f / ppp), (e.position - p.lastAt) * (1.0f / ppp),
+    PointerEventData data{pointerId, position * (1.0f / ppp), (position - p.lastAt) * (1.0f / ppp),
                           p.pressAt * (1.0f / ppp), {}, p.hit};
     SceneObject* pressObj = p.press.Get();
     if (pressObj && !p.pressCancelled) {
         if (auto* up = HandlerOn<IPointerUpHandler>(pressObj)) Guard("pointer up", pressObj, [&] { up->OnPointerUp(data); });
     }
-    if (!p.dragging && pressObj && p.hit.Get()) {
+    if (mayClick && !p.dragging && pressObj && p.hit.Get()) {
         if (_stale) Refresh();
-        SceneObject* hitNow = HitTest(e.position);
+        SceneObject* hitNow = HitTest(position);
         auto [clickObj, click] = FindHandler<IPointerClickHandler>(hitNow);
         if (click && clickObj == FindHandler<IPointerClickHandler>(p.hit.Get()).first)
             Guard("click", clickObj, [&] { click->OnPointerClick(data); });

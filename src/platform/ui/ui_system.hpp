@@ -129,6 +129,8 @@ private:
     void PointerDown(const InputEvent& e);
     void PointerMove(const InputEvent& e);
     void PointerUp(const InputEvent& e);
+    // Ends a pointer's press (and its drag); a click only if mayClick.
+    void Release(int pointerId, Vec2 position, bool mayClick);
     void Scroll(const InputEvent& e);
     void KeyDown(Key key);
     bool Reachable(const UiNode& node) const;
