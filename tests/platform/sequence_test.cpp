@@ -73,8 +73,10 @@ TEST_F(SequenceTest, CallbacksComeInTimelineOrder) {
     RunUntil(start, 1.75);
     EXPECT_EQ(Take(), (std::vector<std::string>{"c start", "c play"}));
     RunUntil(start, 2.25);
+    // Killing the sequence kills what is in it in timeline order too: d (at
+    // 0.6 s) before c (at 1.75 s), whatever order they were placed in.
     EXPECT_EQ(Take(), (std::vector<std::string>{"c complete", "seq complete", "seq kill", "a kill", "b kill",
-                                                "c kill", "d kill"}));
+                                                "d kill", "c kill"}));
     EXPECT_EQ(T().anchoredPosition, (Vec2{100.0f, 50.0f}));
     EXPECT_EQ(T().localScale, (Vec2{2.0f, 2.0f}));
     EXPECT_EQ(T().localRotation, 90.0f);

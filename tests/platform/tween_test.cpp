@@ -74,7 +74,10 @@ TEST_F(TweenTest, AnchoredPositionFollowsTheCurveFrameByFrame) {
         T().anchoredPosition = c.from;
         const std::int64_t start = Now();
         Tween::AnchorPos(box, c.to, c.duration).SetEase(c.ease);
-        const double d = c.duration;
+        // The tween keeps its length in whole microseconds: compare against that
+        // length, not against the float's double (0.8f is 0.80000001 s), or the
+        // last frame falls just short of the curve's exact end.
+        const double d = static_cast<double>(platform::SecondsToMicros(c.duration)) / 1e6;
         while (Now() - start < platform::SecondsToMicros(d)) {
             rt.RunFrames(1);
             const double t = std::min(d, static_cast<double>(Now() - start) / 1e6);
