@@ -154,8 +154,8 @@ TEST(AdsHouseSdk, OfflineNeverInitialisesUntilBackOnline) {
 
 TEST(AdsHouseSdk, AMalformedApplicationKeyIsRefusedOutLoud) {
     testing_support::TestRuntime rt;
-    for (const std::string key : {std::string(""), std::string(47, 'a'), std::string(48, 'A'), std::string(49, 'a'),
-                                  std::string(47, '0') + "g"}) {
+    for (const std::string& key : {std::string(""), std::string(47, 'a'), std::string(48, 'A'), std::string(49, 'a'),
+                                   std::string(47, '0') + "g"}) {
         SCOPED_TRACE(key);
         HouseAdsSdk sdk;
         platform::log::ScopedLogCapture log;

@@ -159,19 +159,26 @@ TEST_F(AdsControllerTest, AVideoThatFailsOrIsClosedEarlyGrantsNothingAndSaysWhic
 TEST_F(AdsControllerTest, TheRewardlessShowsKeepTheRewardAsItIs) {
     Scene scene(rt.World());
     Ready();
+    scene.heard.lines.clear();
     scene.ads->ShowRewardedVideo();
     sdk->FinishShowing(AdResult::Completed);
-    EXPECT_TRUE(scene.heard.lines.size() == 3u) << "a video with no reward earns nothing";
+    EXPECT_TRUE(scene.heard.lines.empty()) << "before any reward was asked for, a video earns nothing";
+    EXPECT_EQ(scene.ads->CurrentAdReward(), AdRewards::None);
 
+    // Every shown video is used up: each show below gets a fresh one.
+    sdk->SetLoaded(AdType::RewardedVideo);
     scene.ads->ShowRewardedVideo(AdRewards::SponsorHelp);
     sdk->FinishShowing(AdResult::Completed);
     sdk->SetLoaded(AdType::RewardedVideo);
     bool called = false;
     scene.ads->ShowRewardedVideo([&] { called = true; });
+    EXPECT_EQ(sdk->shows.size(), 3u);
     sdk->FinishShowing(AdResult::Completed);
-    EXPECT_FALSE(called);
+    EXPECT_FALSE(called) << "the action is neither kept nor called";
     EXPECT_EQ(scene.ads->CurrentAdReward(), AdRewards::SponsorHelp);
-    EXPECT_EQ(std::count(scene.heard.lines.begin(), scene.heard.lines.end(), "reward sponsor"), 2);
+    EXPECT_EQ(scene.heard.lines, (std::vector<std::string>{"rewarded loaded", "reward sponsor", "rewarded loaded",
+                                                           "reward sponsor"}))
+        << "the rewardless show earns the reward last asked for";
 }
 
 TEST_F(AdsControllerTest, InterstitialsShowOnlyWhenReadyAndRealAndOtherwiseAreAskedFor) {
