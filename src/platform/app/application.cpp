@@ -103,8 +103,11 @@ private:
     std::thread _thread;
 };
 
-bool FirstSceneShown(Runtime& runtime, const std::string& startup, std::uint64_t& shownAt) {
-    if (runtime.Scenes().ActiveSceneName() == startup || runtime.Scenes().LoadCount() == 0) return false;
+// The first playable scene has shown its first frame: the one after the
+// start-up scene, or the gallery when the run opened straight into it.
+bool FirstSceneShown(Runtime& runtime, const std::string& startup, bool startupIsPlayable, std::uint64_t& shownAt) {
+    if (runtime.Scenes().LoadCount() == 0) return false;
+    if (!startupIsPlayable && runtime.Scenes().ActiveSceneName() == startup) return false;
     if (shownAt == 0) shownAt = runtime.FrameCount();
     return runtime.FrameCount() > shownAt;
 }
@@ -226,7 +229,16 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     RegisterUiCommands(automation, ui, runtime);
     if (setup.registerGame) setup.registerGame(runtime, cl, automation);
 
-    if (!runtime.LoadSceneNow(setup.startupScene)) return 1;
+    const bool gallery = cl.gallery;
+    if (gallery && setup.galleryScene.empty()) {
+        std::fprintf(stderr, "sorvel-vantor: this build has no gallery\n");
+        return 2;
+    }
+    const std::string& firstScene = gallery ? setup.galleryScene : setup.startupScene;
+    if (!runtime.LoadSceneNow(firstScene)) {
+        std::fprintf(stderr, "sorvel-vantor: cannot build the scene '%s'\n", firstScene.c_str());
+        return 1;
+    }
 
     std::optional<LineReader> reader;
     if (cl.automation && !headless) reader.emplace();
@@ -236,7 +248,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     std::uint64_t pacedFrames = 0;
 
     while (!runtime.QuitRequested()) {
-        if (headless && cl.automation && FirstSceneShown(runtime, setup.startupScene, shownAt)) {
+        if (headless && cl.automation && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
             // Time moves only when a command says so.
             std::string line;
             if (!std::getline(std::cin, line)) break;
@@ -257,7 +269,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         runtime.RunFrame();
         if (window) window->Present();
 
-        if (reader && FirstSceneShown(runtime, setup.startupScene, shownAt)) {
+        if (reader && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
             if (pending) {
                 if (auto done = pending->poll()) {
                     Answer(*done);

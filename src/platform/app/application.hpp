@@ -15,6 +15,7 @@ class Runtime;
 struct ApplicationSetup {
     std::string windowTitle = "Сорвел Вантор";
     std::string startupScene;  // built first; the automation waits for the scene after it
+    std::string galleryScene;  // built instead with --gallery; the automation waits for its first frame
     // Registers the scenes and templates of the game, and any extra automation commands.
     std::function<void(Runtime&, const CommandLine&, Automation&)> registerGame;
 };

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/render/palette.hpp"
+#include "platform/render/pixel_image.hpp"
 #include "platform/render/rect.hpp"
 #include "platform/render/text_raster.hpp"
 #include "platform/resources/sprite.hpp"
@@ -57,6 +58,11 @@ public:
     // raster does, so an unchanged label reuses its texture.
     virtual void DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
                           std::uint8_t alpha) = 0;
+    // Pixels made on the CPU, kept in a streaming texture under `key` and
+    // uploaded again only when `version` changes (a dissolve changes it every
+    // frame it moves). The tint multiplies colour and opacity.
+    virtual void DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels, const Placement& where,
+                            Color tint) = 0;
     // Clips what follows to the rectangle (nothing: the viewport).
     virtual void SetClip(const std::optional<Rect>& clip) = 0;
     // Ends the frame's drawing: textures unused for a while are dropped.
@@ -65,6 +71,11 @@ public:
     // The sprite's own size (an SVG's width and height, a PNG's pixels);
     // nothing when the file is missing or does not decode.
     virtual std::optional<Vec2> SpriteSize(const Sprite& sprite) = 0;
+
+    // The sprite rasterised on the CPU at width × height (an SVG covering the
+    // box, a PNG at its own size), for effects that work on its pixels;
+    // nothing when it is missing or does not decode (logged once by name).
+    virtual std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) = 0;
 
     // Writes what has been drawn as a PNG. False with the reason on failure.
     virtual bool SavePng(const std::filesystem::path& file, std::string& error) = 0;

@@ -33,6 +33,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir)
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _pixels) SDL_DestroyTexture(entry.texture);
 }
 
 int SdlRenderer::Width() const {
@@ -244,6 +245,62 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
     Copy(it->second.texture, where);
 }
 
+void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
+                             const Placement& where, Color tint) {
+    if (pixels.Empty() || pixels.argb.size() != static_cast<std::size_t>(pixels.width) * pixels.height) return;
+    auto it = _pixels.find(key);
+    if (it != _pixels.end() && (it->second.width != pixels.width || it->second.height != pixels.height)) {
+        SDL_DestroyTexture(it->second.texture);
+        _pixels.erase(it);
+        it = _pixels.end();
+    }
+    if (it == _pixels.end()) {
+        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                 pixels.width, pixels.height);
+        if (!texture) {
+            log::Error(std::string("cannot make a streaming texture: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        it = _pixels.emplace(key, CachedTexture{texture, version, _frame, pixels.width, pixels.height, false}).first;
+    }
+    CachedTexture& entry = it->second;
+    if (!entry.filled || entry.version != version) {
+        SDL_UpdateTexture(entry.texture, nullptr, pixels.argb.data(), pixels.width * 4);
+        entry.version = version;
+        entry.filled = true;
+    }
+    entry.lastFrame = _frame;
+    SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(entry.texture, tint.a);
+    Copy(entry.texture, where);
+}
+
+std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int width, int height) {
+    const std::string& name = sprite.Name();
+    if (sprite.Empty() || _refused.count(name)) return std::nullopt;
+    auto file = SpriteFiles::Resolve(_dataDir, sprite);
+    if (!file) {
+        ReportMissing(name, "is missing: no art/" + name + ".svg or .png");
+        return std::nullopt;
+    }
+    std::string error;
+    SDL_Surface* surface = SpriteFiles::Load(*file, std::clamp(width, 1, 4096), std::clamp(height, 1, 4096), error);
+    if (!surface) {
+        ReportMissing(name, "refused (" + file->filename().string() + " " + error + ")");
+        return std::nullopt;
+    }
+    PixelImage image(surface->w, surface->h);
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        std::copy(row, row + surface->w, image.argb.begin() + static_cast<std::ptrdiff_t>(y) * surface->w);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_FreeSurface(surface);
+    return image;
+}
+
 void SdlRenderer::EndFrame() {
     if (_frame % 60 != 0) return;
     auto stale = [this](const CachedTexture& e) { return _frame - e.lastFrame > kEvictAfterFrames; };
@@ -255,12 +312,14 @@ void SdlRenderer::EndFrame() {
             ++it;
         }
     }
-    for (auto it = _texts.begin(); it != _texts.end();) {
-        if (stale(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
-            it = _texts.erase(it);
-        } else {
-            ++it;
+    for (auto* cache : {&_texts, &_pixels}) {
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (stale(it->second)) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }

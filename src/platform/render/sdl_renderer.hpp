@@ -37,19 +37,25 @@ public:
     void DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) override;
     void DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
                   std::uint8_t alpha) override;
+    void DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels, const Placement& where,
+                    Color tint) override;
     void SetClip(const std::optional<Rect>& clip) override;
     void EndFrame() override;
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
+    std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
     bool SavePng(const std::filesystem::path& file, std::string& error) override;
 
     std::size_t CachedSpriteTextures() const { return _sprites.size(); }
     std::size_t CachedTextTextures() const { return _texts.size(); }
+    std::size_t CachedPixelTextures() const { return _pixels.size(); }
 
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
+        int width = 0, height = 0;
+        bool filled = false;  // a streaming texture has had its first upload
     };
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
     SDL_Texture* RasteriseText(const TextRaster& raster);
@@ -62,6 +68,7 @@ private:
     std::uint64_t _frame = 0;
     std::unordered_map<std::string, CachedTexture> _sprites;
     std::unordered_map<std::uint64_t, CachedTexture> _texts;
+    std::unordered_map<std::uint64_t, CachedTexture> _pixels;  // streaming textures
     std::unordered_map<std::string, std::optional<Vec2>> _sizes;
     std::set<std::string> _refused;  // sprites logged once as missing or undecodable
 };

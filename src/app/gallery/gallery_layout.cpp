@@ -1,0 +1,93 @@
+// The layout section: a row and a column with padding and spacing, and a
+// chip whose content-size fitter follows its growing label.
+
+#include <memory>
+#include <string>
+
+#include "app/gallery/gallery_kit.hpp"
+#include "app/gallery/gallery_sections.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/content_size_fitter.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_group.hpp"
+#include "platform/ui/text.hpp"
+
+namespace sv::gallery {
+namespace {
+
+using namespace platform;
+
+constexpr Color kChip{30, 58, 120, 255};
+
+SceneObject& Chip(SceneObject& parent, const std::string& name, const std::string& caption, float width, float height) {
+    SceneObject& chip = Box(parent, name, width, height);
+    chip.AddComponent<Image>().color = kChip;
+    Text& label = Label(chip, name + "Label", caption, 30, TextAnchor::MiddleCenter);
+    label.Object().Transform().Stretch();
+    return chip;
+}
+
+void RowDemo(SceneObject& body) {
+    Label(body, "RowCaption", "Строка: отступы 16, промежуток 16", 28).color = palette::GoldLight;
+    SceneObject& frame = Box(body, "RowDemo", -1, 120);
+    frame.AddComponent<Image>().color = Color{12, 26, 60, 255};
+    auto& row = frame.AddComponent<HorizontalLayoutGroup>();
+    row.padding = {16, 16, 16, 16};
+    row.spacing = 16;
+    row.childForceExpandWidth = true;
+    row.childForceExpandHeight = true;
+    for (int i = 1; i <= 4; ++i) Chip(frame, "RowChip" + std::to_string(i), std::to_string(i), 100, 80);
+}
+
+void ColumnDemo(SceneObject& body) {
+    SceneObject& line = Row(body, "ColumnLine", 300, 32);
+    SceneObject& frame = Box(line, "ColumnDemo", 420, 300);
+    frame.AddComponent<Image>().color = Color{12, 26, 60, 255};
+    auto& column = frame.AddComponent<VerticalLayoutGroup>();
+    column.padding = {24, 24, 24, 24};
+    column.spacing = 12;
+    column.childAlignment = TextAnchor::MiddleCenter;
+    column.childForceExpandWidth = false;
+    column.childForceExpandHeight = false;
+    Chip(frame, "ColumnChip1", "Широкая", 360, 70);
+    Chip(frame, "ColumnChip2", "Средняя", 260, 70);
+    Chip(frame, "ColumnChip3", "Узкая", 160, 70);
+    Label(line, "ColumnCaption", "Столбец: по центру, размеры детей свои, промежуток 12", 28, TextAnchor::MiddleLeft,
+          460, 300)
+        .color = palette::GoldLight;
+}
+
+void FittedDemo(SceneObject& body) {
+    SceneObject& line = Row(body, "FittedLine", 110, 24);
+    SceneObject& chip = line.CreateChild("FittedChip");
+    chip.AddComponent<Image>().color = kChip;
+    auto& group = chip.AddComponent<HorizontalLayoutGroup>();
+    group.padding = {28, 28, 16, 16};
+    group.childControlWidth = true;
+    group.childControlHeight = true;
+    auto& fitter = chip.AddComponent<ContentSizeFitter>();
+    fitter.horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    Text& label = Label(chip, "FittedChipLabel", "Ещё", 34, TextAnchor::MiddleCenter);
+    label.wrap = false;
+
+    Button& grow = PlateButton(line, "GrowButton", "Длиннее", 260, 96);
+    Button& reset = PlateButton(line, "ShrinkButton", "Сброс", 200, 96);
+    grow.onClick.AddListener([&label] {
+        if (label.text.size() < 60) label.text += " и ещё";
+    });
+    reset.onClick.AddListener([&label] { label.text = "Ещё"; });
+}
+
+}  // namespace
+
+void BuildLayoutSection(SceneObject& page) {
+    SceneObject& body = Section(page, "LayoutSection", "Раскладка",
+                                "Группы строк и столбцов и подгонка размера под содержимое.");
+    RowDemo(body);
+    ColumnDemo(body);
+    FittedDemo(body);
+}
+
+}  // namespace sv::gallery

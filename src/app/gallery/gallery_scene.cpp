@@ -1,0 +1,103 @@
+#include "app/gallery/gallery_scene.hpp"
+
+#include "app/gallery/gallery_kit.hpp"
+#include "app/gallery/gallery_sections.hpp"
+#include "platform/app/runtime.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/content_size_fitter.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_group.hpp"
+#include "platform/ui/rect_mask.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/text.hpp"
+
+namespace sv::gallery {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kHeaderHeight = 170.0f;
+
+void BuildHeader(SceneObject& canvas) {
+    SceneObject& header = canvas.CreateChild("Header");
+    RectTransform& t = header.Transform();
+    t.anchorMin = {0, 1};
+    t.anchorMax = {1, 1};
+    t.pivot = {0.5f, 1};
+    t.sizeDelta = {0, kHeaderHeight};
+    header.AddComponent<Image>().color = palette::Stage;
+    SceneObject& rule = header.CreateChild("HeaderRule");
+    rule.Transform().anchorMin = {0, 0};
+    rule.Transform().anchorMax = {1, 0};
+    rule.Transform().pivot = {0.5f, 0};
+    rule.Transform().sizeDelta = {0, 6};
+    rule.AddComponent<Image>().color = palette::Gold;
+
+    Text& title = Label(header, "GalleryTitle", "Галерея «Сорвела Вантора»", 60, TextAnchor::MiddleCenter);
+    title.fontStyle = FontStyle::Bold;
+    title.color = palette::Gold;
+    title.Object().Transform().Stretch();
+    title.Object().Transform().sizeDelta = {-60, -60};
+    title.Object().Transform().anchoredPosition = {0, 18};
+    Text& hint = Label(header, "GalleryHint", "Листайте колесом или перетаскиванием", 28, TextAnchor::LowerCenter);
+    hint.color = Color{190, 200, 225, 255};
+    hint.Object().Transform().Stretch();
+    hint.Object().Transform().sizeDelta = {-60, -34};
+}
+
+SceneObject& BuildScrollView(SceneObject& canvas) {
+    SceneObject& view = canvas.CreateChild("GalleryScroll");
+    RectTransform& t = view.Transform();
+    t.Stretch();
+    t.sizeDelta = {0, -kHeaderHeight};
+    t.anchoredPosition = {0, -kHeaderHeight * 0.5f};
+    // Invisible, but it catches the pointer between the sections.
+    view.AddComponent<Image>().color = Color{0, 0, 0, 0};
+    view.AddComponent<RectMask>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+
+    SceneObject& page = view.CreateChild("GalleryPage");
+    RectTransform& p = page.Transform();
+    p.anchorMin = {0, 1};
+    p.anchorMax = {1, 1};
+    p.pivot = {0.5f, 1};
+    p.sizeDelta = {0, 0};
+    auto& column = page.AddComponent<VerticalLayoutGroup>();
+    column.padding = {40, 40, 36, 80};
+    column.spacing = 36;
+    column.childAlignment = TextAnchor::UpperCenter;
+    column.childControlWidth = true;
+    column.childControlHeight = true;
+    column.childForceExpandWidth = true;
+    column.childForceExpandHeight = false;
+    page.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    scroll.content = &page;
+    return page;
+}
+
+}  // namespace
+
+void BuildGallery(World& world) {
+    SceneObject& root = world.CreateObject("GalleryCanvas");
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.referenceResolution = Vec2{1080, 1920};
+    SceneObject& background = root.CreateChild("Background");
+    background.Transform().Stretch();
+    auto& fill = background.AddComponent<Image>();
+    fill.color = palette::Background;
+    fill.raycastTarget = false;
+
+    SceneObject& page = BuildScrollView(root);
+    BuildHeader(root);  // over the page, which scrolls beneath it
+
+    BuildControlsSection(page);
+    BuildTextSection(page);
+    BuildPicturesSection(page);
+    BuildLayoutSection(page);
+}
+
+void RegisterGalleryScene(Runtime& runtime) { runtime.Scenes().RegisterScene(kGalleryScene, BuildGallery); }
+
+}  // namespace sv::gallery
