@@ -1,6 +1,5 @@
 #include "content/question_rotation.hpp"
 
-#include <ctime>
 #include <sstream>
 #include <system_error>
 
@@ -11,27 +10,6 @@
 
 namespace sv {
 namespace {
-
-std::string Timestamp() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-std::filesystem::path AsidePath(const std::filesystem::path& file) {
-    std::filesystem::path base = file;
-    base += ".damaged-" + Timestamp();
-    std::filesystem::path candidate = base;
-    std::error_code ec;
-    for (int i = 1; std::filesystem::exists(candidate, ec); ++i) {
-        candidate = base;
-        candidate += "-" + std::to_string(i);
-    }
-    return candidate;
-}
 
 std::string ToText(const pugi::xml_document& document) {
     std::ostringstream out;
@@ -81,7 +59,7 @@ void QuestionRotation::Open() {
     }
     // Keep the damaged file for whoever wants to look at it, and go on with a
     // fresh state: the rungs start again at random blocks.
-    const std::filesystem::path aside = AsidePath(_file);
+    const std::filesystem::path aside = platform::folders::DamagedAsidePath(_file);
     std::filesystem::rename(_file, aside, ec);
     if (ec) {
         // Never overwrite what we could not keep; play on without saving.
@@ -97,7 +75,11 @@ void QuestionRotation::Open() {
     StartAfresh();
 }
 
-std::string QuestionRotation::AttributeName(int questionNumber) { return "q" + std::to_string(questionNumber); }
+std::string QuestionRotation::AttributeName(int questionNumber) {
+    std::string name = "q";
+    name += std::to_string(questionNumber);
+    return name;
+}
 
 pugi::xml_node QuestionRotation::CollectionNode(std::string_view collection) {
     pugi::xml_node root = _document.document_element();

@@ -89,10 +89,11 @@ std::unique_ptr<BankFile> BankFile::Read(const std::filesystem::path& path, std:
                 }
             }
             const pugi::xml_attribute r = last.attribute("r");
-            const auto right = r ? ParseInt(r.value()) : std::nullopt;
+            // -1 stands for an r that is not a number.
+            const int right = r ? ParseInt(r.value()).value_or(-1) : -1;
             if (!r) {
                 block.problems.push_back("the right answer r is missing");
-            } else if (!right || *right < 0 || *right > 3) {
+            } else if (right < 0 || right > 3) {
                 block.problems.push_back("the right answer r is \"" + std::string(r.value()) + "\", not 0 to 3");
             }
         }

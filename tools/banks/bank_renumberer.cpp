@@ -50,7 +50,12 @@ bool PlanAttribute(const std::string& text, std::size_t nameAt, std::string_view
         }
         ++i;
     }
-    edits.push_back({afterName, afterName, " " + std::string(name) + "=\"" + value + "\""});
+    std::string attribute = " ";
+    attribute += name;
+    attribute += "=\"";
+    attribute += value;
+    attribute += '"';
+    edits.push_back({afterName, afterName, std::move(attribute)});
     return true;
 }
 

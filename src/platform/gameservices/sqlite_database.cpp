@@ -1,8 +1,8 @@
 #include "platform/gameservices/sqlite_database.hpp"
+#include "platform/storage/folders.hpp"
 
 #include <sqlite3.h>
 
-#include <ctime>
 #include <stdexcept>
 #include <system_error>
 
@@ -10,26 +10,6 @@
 
 namespace platform::gameservices {
 namespace {
-
-std::string Timestamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-std::filesystem::path AsidePath(const std::filesystem::path& file) {
-    std::filesystem::path base = file;
-    base += ".damaged-" + Timestamp();
-    std::filesystem::path candidate = base;
-    for (int i = 1; std::filesystem::exists(candidate); ++i) {
-        candidate = base;
-        candidate += "-" + std::to_string(i);
-    }
-    return candidate;
-}
 
 struct Finalizer {
     sqlite3_stmt* stmt;
@@ -44,7 +24,7 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path file, std::string schema, s
     if (OpenAndCheck(why)) return;
     Close();
     if (std::filesystem::exists(_file)) {
-        const std::filesystem::path aside = AsidePath(_file);
+        const std::filesystem::path aside = platform::folders::DamagedAsidePath(_file);
         std::error_code ec;
         std::filesystem::rename(_file, aside, ec);
         if (ec) throw std::runtime_error("cannot move the damaged database " + _file.string() + " aside: " + ec.message());

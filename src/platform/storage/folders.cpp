@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -79,6 +80,26 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         return false;
     }
     return true;
+}
+
+std::filesystem::path DamagedAsidePath(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::filesystem::path base = file;
+    base += ".damaged-";
+    base += stamp;
+    std::filesystem::path candidate = base;
+    std::error_code ec;
+    for (int i = 1; std::filesystem::exists(candidate, ec); ++i) {
+        candidate = base;
+        std::string suffix = "-";
+        suffix += std::to_string(i);
+        candidate += suffix;
+    }
+    return candidate;
 }
 
 }  // namespace platform::folders

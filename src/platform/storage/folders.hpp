@@ -26,4 +26,8 @@ std::filesystem::path ExecutableDir();
 // killed process never leaves it half-written. No fsync.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error = nullptr);
 
+// Where a damaged file is moved aside: "<file>.damaged-<UTC time>", with
+// "-1", "-2"… added when that name is taken. The file is never deleted.
+std::filesystem::path DamagedAsidePath(const std::filesystem::path& file);
+
 }  // namespace platform::folders

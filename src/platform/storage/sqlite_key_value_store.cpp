@@ -1,9 +1,9 @@
 #include "platform/storage/sqlite_key_value_store.hpp"
+#include "platform/storage/folders.hpp"
 
 #include <sqlite3.h>
 
 #include <chrono>
-#include <ctime>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -23,26 +23,6 @@ struct Statement {
     Statement& operator=(const Statement&) = delete;
 };
 
-std::string Timestamp() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
-std::filesystem::path AsidePath(const std::filesystem::path& file) {
-    std::filesystem::path base = file;
-    base += ".damaged-" + Timestamp();
-    std::filesystem::path candidate = base;
-    for (int i = 1; std::filesystem::exists(candidate); ++i) {
-        candidate = base;
-        candidate += "-" + std::to_string(i);
-    }
-    return candidate;
-}
-
 int ClampToInt(std::int64_t v) {
     if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
     if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
@@ -59,7 +39,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std
     }
     Close();
     if (std::filesystem::exists(_file)) {
-        std::filesystem::path aside = AsidePath(_file);
+        std::filesystem::path aside = platform::folders::DamagedAsidePath(_file);
         std::error_code ec;
         std::filesystem::rename(_file, aside, ec);
         if (ec) throw std::runtime_error("cannot move the damaged store " + _file.string() + " aside: " + ec.message());
