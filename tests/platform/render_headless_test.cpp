@@ -1,0 +1,271 @@
+// The off-screen backend: what it draws, what it writes as PNG, what it
+// caches, and how it shows what is missing or broken.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/log/log.hpp"
+#include "platform/render/headless/headless_renderer.hpp"
+#include "platform/render/letterbox.hpp"
+#include "support/test_runtime.hpp"
+
+namespace {
+
+using namespace platform;
+using testing_support::TempDir;
+
+// A decoded PNG, read back pixel by pixel.
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file) {
+        if (SDL_Surface* raw = IMG_Load(file.c_str())) {
+            _s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Picture() { SDL_FreeSurface(_s); }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    bool Ok() const { return _s != nullptr; }
+    int Width() const { return _s->w; }
+    int Height() const { return _s->h; }
+    Color At(int x, int y) const {
+        const Uint32 p = static_cast<const Uint32*>(_s->pixels)[y * (_s->pitch / 4) + x];
+        return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p),
+                static_cast<std::uint8_t>(p >> 24)};
+    }
+
+private:
+    SDL_Surface* _s = nullptr;
+};
+
+::testing::AssertionResult Near(Color got, Color want, int tolerance = 3) {
+    auto off = [&](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b))
+        return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
+                                             << ") want (" << int(want.r) << "," << int(want.g) << "," << int(want.b)
+                                             << ")";
+    return ::testing::AssertionSuccess();
+}
+
+void WritePng(const std::filesystem::path& file, int w, int h, Color c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+// A data folder of its own: a few pictures, good and broken.
+class HeadlessRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(Art());
+        WritePng(Art() / "white.png", 8, 8, {255, 255, 255, 255});
+        std::ofstream(Art() / "square.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
+            << R"(<rect x="0" y="0" width="40" height="40" fill="#20c040"/></svg>)";
+        std::ofstream(Art() / "broken.svg") << "<svg this is not an svg at all";
+        std::ofstream(Art() / "empty.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><text>no shapes</text></svg>)";
+        std::ofstream(Art() / "broken.png") << "\x89PNG\r\n\x1a\n but the rest is noise";
+        renderer = std::make_unique<HeadlessRenderer>(kW, kH, _data.Path());
+    }
+    std::filesystem::path Art() const { return _data.Path() / "art"; }
+    std::filesystem::path Shot() const { return _out.Path() / "frame.png"; }
+    Placement At(float x, float y, float w, float h, float rotation = 0) { return {{x, y}, {w, h}, rotation, false}; }
+
+    static constexpr int kW = 180, kH = 320;  // 9:16, no bars
+    TempDir _data, _out;
+    std::unique_ptr<HeadlessRenderer> renderer;
+};
+
+TEST(Letterbox, KeepsTheCanvasAspectCentredInWholePixels) {
+    struct Case {
+        int w, h;
+        Rect want;
+    };
+    const Case cases[] = {
+        {1080, 1920, {0, 0, 1080, 1920}},  // exact portrait
+        {1280, 1920, {100, 0, 1080, 1920}},  // too wide for portrait: bars left and right
+        {1080, 2400, {0, 240, 1080, 1920}},  // too tall: bars above and below
+        {1920, 1080, {0, 0, 1920, 1080}},  // landscape
+        {1920, 1200, {0, 60, 1920, 1080}},
+        {1000, 1000, {218, 0, 563, 1000}},  // a square counts as portrait
+        {0, 0, {0, 0, 1, 1}},  // a collapsed window still gives a drawable area
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LetterboxViewport(c.w, c.h), c.want) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(HeadlessRendererTest, WritesTheFrameAsARealPngWithTheStageBehindIt) {
+    renderer->BeginFrame();
+    renderer->FillRect(At(90, 160, 40, 20), {200, 30, 30, 255});
+    renderer->EndFrame();
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_EQ(shot.Width(), kW);
+    EXPECT_EQ(shot.Height(), kH);
+    EXPECT_TRUE(Near(shot.At(90, 160), {200, 30, 30, 255}));
+    EXPECT_TRUE(Near(shot.At(5, 5), palette::Background));
+    EXPECT_TRUE(Near(shot.At(90, 175), palette::Background));  // just below the box
+    EXPECT_EQ(shot.At(5, 5).a, 255);                            // the frame is opaque
+}
+
+TEST_F(HeadlessRendererTest, DrawsBarsOutsideTheViewportOfAWideSurface) {
+    HeadlessRenderer wide(400, 320, _data.Path());  // 16:9 inside 400x320: 400x225 from y 47
+    EXPECT_EQ(wide.Viewport(), (Rect{0, 47, 400, 225}));
+    wide.BeginFrame();
+    wide.FillRect(At(200, 20, 400, 40), {255, 255, 255, 255});  // over the top bar: clipped away
+    wide.EndFrame();
+    std::string error;
+    ASSERT_TRUE(wide.SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(200, 20), {0, 0, 0, 255}));
+    EXPECT_TRUE(Near(shot.At(200, 160), palette::Background));
+}
+
+TEST_F(HeadlessRendererTest, SavingIntoAMissingFolderFailsWithTheReason) {
+    renderer->BeginFrame();
+    std::string error;
+    EXPECT_FALSE(renderer->SavePng(_out.Path() / "no" / "such" / "folder" / "x.png", error));
+    EXPECT_NE(error.find("x.png"), std::string::npos) << error;
+}
+
+TEST_F(HeadlessRendererTest, TurnsQuadsClockwiseAboutTheirCentre) {
+    renderer->BeginFrame();
+    renderer->FillRect(At(90, 160, 100, 10, 90), {255, 255, 255, 255});  // a bar stood upright
+    renderer->EndFrame();
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(90, 120), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(shot.At(130, 160), palette::Background));
+}
+
+TEST_F(HeadlessRendererTest, TintsAndFadesSprites) {
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("white"), At(40, 40, 40, 40), {40, 40}, {255, 0, 0, 255});
+    renderer->DrawSprite(Sprite("white"), At(120, 40, 40, 40), {40, 40}, {255, 255, 255, 128});
+    renderer->EndFrame();
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(40, 40), {255, 0, 0, 255}));
+    const Color bg = palette::Background;
+    const Color half{static_cast<std::uint8_t>((255 + bg.r) / 2), static_cast<std::uint8_t>((255 + bg.g) / 2),
+                     static_cast<std::uint8_t>((255 + bg.b) / 2), 255};
+    EXPECT_TRUE(Near(shot.At(120, 40), half));
+}
+
+TEST_F(HeadlessRendererTest, RasterisesAnSvgOncePerRasterSizeWhateverSizeItIsDrawnAt) {
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer->BeginFrame();
+        // An animated scale changes the drawn size, not the raster size.
+        renderer->DrawSprite(Sprite("square"), At(60, 60, 40.0f + frame * 10, 40.0f + frame * 10), {40, 40}, {});
+        renderer->EndFrame();
+    }
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 1u);
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(60, 60, 80, 80), {80, 80}, {});  // laid out larger
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u);
+    // A PNG has one raster at any size.
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("white"), At(60, 60, 20, 20), {20, 20}, {});
+    renderer->DrawSprite(Sprite("white"), At(60, 60, 90, 90), {90, 90}, {});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 3u);
+}
+
+TEST_F(HeadlessRendererTest, AnSvgComesOutAtTheSizeItIsAskedFor) {
+    auto pixels = renderer->SpritePixels(Sprite("square"), 64, 64);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, 64);
+    EXPECT_EQ(pixels->height, 64);
+    EXPECT_EQ(pixels->At(32, 32), 0xFF20C040u);
+    auto size = renderer->SpriteSize(Sprite("square"));
+    ASSERT_TRUE(size);
+    EXPECT_EQ(*size, (Vec2{40, 40}));
+}
+
+TEST_F(HeadlessRendererTest, MissingAndBrokenPicturesAreMagentaBoxesLoggedOnceByName) {
+    struct Case {
+        const char* sprite;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"nothing_here", "is missing"},
+        {"broken", "refused"},  // SVG that does not parse
+        {"empty", "refused"},   // SVG that draws nothing
+        {"../outside", "is missing"},  // names never leave the art folder
+    };
+    for (const Case& c : cases) {
+        log::ScopedLogCapture capture;
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer->BeginFrame();
+            renderer->DrawSprite(Sprite(c.sprite), At(90, 160, 40, 40), {40, 40}, {255, 255, 255, 255});
+            renderer->EndFrame();
+        }
+        std::string error;
+        ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+        Picture shot(Shot());
+        EXPECT_TRUE(Near(shot.At(90, 160), kMissingColor)) << c.sprite;
+        EXPECT_EQ(capture.Count(log::Level::Error), 1) << c.sprite;
+        EXPECT_TRUE(capture.Contains(log::Level::Error, c.sprite)) << c.sprite;
+        EXPECT_TRUE(capture.Contains(log::Level::Error, c.logged)) << c.sprite;
+    }
+}
+
+TEST_F(HeadlessRendererTest, APngThatDoesNotDecodeIsRefused) {
+    std::filesystem::remove(Art() / "broken.svg");  // the SVG would win the name
+    log::ScopedLogCapture capture;
+    EXPECT_FALSE(renderer->SpritePixels(Sprite("broken"), 16, 16).has_value());
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "broken.png"));
+    EXPECT_TRUE(capture.Contains(log::Level::Error, "refused"));
+}
+
+TEST_F(HeadlessRendererTest, CpuPixelsAreUploadedOnlyWhenTheirVersionChanges) {
+    PixelImage image(10, 10, 0xFF0000FFu);  // blue
+    auto draw = [&](std::uint64_t version) {
+        renderer->BeginFrame();
+        renderer->DrawPixels(7, version, image, At(90, 160, 40, 40), {255, 255, 255, 255});
+        renderer->EndFrame();
+        std::string error;
+        EXPECT_TRUE(renderer->SavePng(Shot(), error)) << error;
+        Picture shot(Shot());
+        return shot.At(90, 160);
+    };
+    EXPECT_TRUE(Near(draw(1), {0, 0, 255, 255}));
+    image = PixelImage(10, 10, 0xFF00FF00u);  // green, same version: the kept texture is drawn
+    EXPECT_TRUE(Near(draw(1), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(draw(2), {0, 255, 0, 255}));
+    image = PixelImage(20, 5, 0xFFFF0000u);  // a new size makes a new texture, whatever the version
+    EXPECT_TRUE(Near(draw(2), {255, 0, 0, 255}));
+    EXPECT_EQ(renderer->CachedPixelTextures(), 1u);
+}
+
+TEST_F(HeadlessRendererTest, APictureWithTransparentPixelsShowsTheStageThrough) {
+    PixelImage image(2, 1);
+    image.At(0, 0) = 0xFFFFFFFFu;
+    image.At(1, 0) = 0x00FFFFFFu;  // fully transparent
+    renderer->BeginFrame();
+    renderer->DrawPixels(1, 1, image, At(90, 160, 100, 50), {255, 255, 255, 255});
+    renderer->EndFrame();
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(60, 160), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(shot.At(125, 160), palette::Background));
+}
+
+}  // namespace
