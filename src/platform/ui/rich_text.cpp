@@ -117,7 +117,8 @@ private:
 
     // True when the body is a tag we understand (and it took effect).
     bool Tag(std::string_view body) {
-        if (body.empty()) return false;
+        // A tag's name follows '<' at once: "a < b > c" is a comparison, not a tag.
+        if (body.empty() || std::isspace(static_cast<unsigned char>(body.front()))) return false;
         if (body.front() == '/') {
             const std::string name = Lower(body.substr(1));
             if (name != "color" && name != "size" && name != "b") return false;
