@@ -37,6 +37,7 @@ void GameHost::Init() {
     _eventBus->Subscribe<UseFriendHelpLifelineSignal>(this, &GameHost::OnUseFriendHelp, 0);
     _eventBus->Subscribe<AnswerTheQuestionSignal>(this, &GameHost::OnAnswerTheQuestion, 0);
     _eventBus->Subscribe<RewardedVideoFailedSignal>(this, &GameHost::OnRewardedVideoFailed, 0);
+    _eventBus->Subscribe<GameStopSignal>(this, &GameHost::OnGameStop, 0);
     currentQuestionNumber = 1;
 }
 
@@ -54,6 +55,7 @@ void GameHost::OnDestroy() {
     _eventBus->Unsubscribe<UseFriendHelpLifelineSignal>(this, &GameHost::OnUseFriendHelp);
     _eventBus->Unsubscribe<AnswerTheQuestionSignal>(this, &GameHost::OnAnswerTheQuestion);
     _eventBus->Unsubscribe<RewardedVideoFailedSignal>(this, &GameHost::OnRewardedVideoFailed);
+    _eventBus->Unsubscribe<GameStopSignal>(this, &GameHost::OnGameStop);
     _eventBus = nullptr;
 }
 
@@ -85,7 +87,15 @@ void GameHost::StartGame(const GameStartedSignal&) {
     _sponsorOfferIsTimer.reset();
     _revealUnderWay = false;
     _timeUpHeld = false;
+    _gameRunning = true;
     AskQuestion();
+}
+
+void GameHost::OnGameStop(const GameStopSignal&) {
+    _gameRunning = false;
+    _sponsorOfferIsTimer.reset();
+    _revealUnderWay = false;
+    _timeUpHeld = false;
 }
 
 void GameHost::AskQuestion() {
@@ -127,7 +137,7 @@ void GameHost::Check2TheAnswer(const CheckAnswerTheQuestionSignal& signal) {
 void GameHost::CheckTheAnswerNext(const AnswerTheQuestionNextSignal& signal) {
     _revealUnderWay = false;
     const bool timeUpHeld = std::exchange(_timeUpHeld, false);
-    if (!currentQuestion) return;
+    if (!currentQuestion || !_gameRunning) return;
     if (currentQuestion->IsRightAnswer(signal.answerID)) {
         _eventBus->Invoke(AnswerCorrectSignal());
         if (currentQuestionNumber != _questionsAmount) {
@@ -159,6 +169,7 @@ void GameHost::CheckTheAnswerNext(const AnswerTheQuestionNextSignal& signal) {
 }
 
 void GameHost::OnGameTimerFinished(const GameTimerFinishedSignal&) {
+    if (!_gameRunning) return;
     if (_revealUnderWay) {
         // The player answered in time; the verdict decides.
         _timeUpHeld = true;
@@ -188,7 +199,7 @@ void GameHost::OfferSponsor(bool isTimer) {
 }
 
 void GameHost::OnRewardedVideoFailed(const RewardedVideoFailedSignal& signal) {
-    if (signal.Reward != AdRewards::SponsorHelp || !_sponsorOfferIsTimer) return;
+    if (signal.Reward != AdRewards::SponsorHelp || !_sponsorOfferIsTimer || !_gameRunning) return;
     const bool isTimer = *_sponsorOfferIsTimer;
     _sponsorOfferIsTimer.reset();
     // The same ending as a declined offer: no LoseGameSignal.

@@ -17,6 +17,11 @@
 // A time-out that comes while a shielded answer is being revealed waits for
 // its verdict: a right answer moves on as usual, and if the shield is used
 // up the question's time is over and the time-out applies then.
+//
+// A game that has stopped stays stopped: a verdict or a time-out that
+// arrives afterwards (a shielded answer still being revealed when the player
+// took the money, a late report of a sponsor video) is ignored, so no game
+// is ended or paid twice.
 
 #include <memory>
 #include <optional>
@@ -44,6 +49,7 @@ struct UseCanMakeMistakeSignal;
 struct UseAskTheAudienceLifelineSignal;
 struct UseFriendHelpLifelineSignal;
 struct RewardedVideoFailedSignal;
+struct GameStopSignal;
 
 class GameHost : public platform::Component, public IService {
 public:
@@ -70,6 +76,7 @@ public:
     void CheckTheAnswerNext(const AnswerTheQuestionNextSignal& signal);
     void OnGameTimerFinished(const GameTimerFinishedSignal& signal);
     void OnRewardedVideoFailed(const RewardedVideoFailedSignal& signal);
+    void OnGameStop(const GameStopSignal& signal);
 
     // The lifeline effects.
     void OnUseFiftyFiftyLifeline(const UseFiftyFiftyLifelineSignal& signal);
@@ -81,6 +88,8 @@ public:
     const std::shared_ptr<Question>& CurrentQuestion() const { return currentQuestion; }
     int UsedLifelinesCounter() const { return _usedLifelinesCounter; }
     bool SponsorHelpAvailable() const { return _sponsorHelp; }
+    // Between the game's start and its stop.
+    bool GameRunning() const { return _gameRunning; }
 
     int currentQuestionNumber = 1;
     std::shared_ptr<Question> currentQuestion;
@@ -103,6 +112,7 @@ private:
     std::vector<int> _questionNumbers;
     bool _sponsorHelp = false;
     int _usedLifelinesCounter = 0;
+    bool _gameRunning = false;
 
     // The sponsor's offer is out and the player has not yet been saved:
     // true after a time-out, false after a wrong answer.
