@@ -38,13 +38,20 @@ constexpr std::int64_t kIdleStepMicros = 1'000'000;
 // No game takes a day of game time; one that does has stalled.
 constexpr std::int64_t kStalledGameMicros = 24LL * 3600 * 1'000'000;
 
-// A folder of our own for a run without --user-dir, removed at the end.
+// A folder of our own for a run without --user-dir, removed at the end. It
+// goes in memory where the system has a memory file system: the game writes
+// its question rotation on every question and its store on every change, and
+// a throwaway run need not wait for a disk.
 class ScratchFolder {
 public:
     ScratchFolder() {
+        std::error_code ec;
+        const fs::path memory = "/dev/shm";
+        const fs::path base = fs::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0
+                                  ? memory
+                                  : fs::temp_directory_path();
         std::random_device rd;
-        _path = fs::temp_directory_path() /
-                ("sorvel-vantor-sim-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        _path = base / ("sorvel-vantor-sim-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
         fs::create_directories(_path);
     }
     ~ScratchFolder() {
