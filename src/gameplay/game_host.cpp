@@ -66,6 +66,13 @@ int GameHost::RandomRangeExcept(int minInclusive, int maxExclusive, const std::v
 }
 
 void GameHost::OnLevelSet(const SetLevelSignal& signal) {
+    _levelData = signal.LevelData;
+    _questionsAmount = _levelData ? _levelData->QuestionsAmount() : 0;
+    _questionNumbers = _levelData ? _levelData->QuestionNumbers() : std::vector<int>{};
+    // A common game has already asked its first question within this same
+    // publication; when the bank could not serve it the scene is on its way
+    // back to the menu, and a game that never started costs no trial.
+    if (_leavingScene) return;
     // Every game started on a collection that is not bought uses up one
     // trial game, with no lower bound and whatever the price.
     auto& prefs = platform::Runtime::Current().Prefs();
@@ -75,9 +82,6 @@ void GameHost::OnLevelSet(const SetLevelSignal& signal) {
         const std::string trying = std::string(StringConstants::GAME_COLLECTION_TRYING_ATTEMPTS) + id;
         prefs.SetInt(trying, prefs.GetInt(trying, 0) - 1);
     }
-    _levelData = signal.LevelData;
-    _questionsAmount = _levelData ? _levelData->QuestionsAmount() : 0;
-    _questionNumbers = _levelData ? _levelData->QuestionNumbers() : std::vector<int>{};
 }
 
 void GameHost::StartGame(const GameStartedSignal&) {
@@ -105,6 +109,8 @@ void GameHost::AskQuestion() {
         // so it ends without a verdict and the player is back in the menu.
         platform::log::Error("GameHost: no question for rung " + std::to_string(currentQuestionNumber) + ": " +
                              _questionsDataLoader->LoadErrorText() + "; back to the menu");
+        _leavingScene = true;
+        _gameRunning = false;
         platform::Runtime::Current().Scenes().LoadScene(StringConstants::MENU_SCENE_NAME);
         return;
     }

@@ -113,6 +113,8 @@ private:
     bool _sponsorHelp = false;
     int _usedLifelinesCounter = 0;
     bool _gameRunning = false;
+    // The bank could not serve a question: the scene is going back to the menu.
+    bool _leavingScene = false;
 
     // The sponsor's offer is out and the player has not yet been saved:
     // true after a time-out, false after a wrong answer.
