@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/gameservices/achievement_catalogue.hpp"
 #include "platform/gameservices/local_game_services_sdk.hpp"
+#include "platform/gameservices/local_services_screen.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "support/test_runtime.hpp"
 
 namespace {
@@ -172,14 +178,119 @@ TEST(GameservicesLocalSdk, TheProfileIsTheSystemUserWithTheGamesAvatar) {
     EXPECT_FALSE(p.displayName.empty());
     ASSERT_EQ(p.imageUrl.rfind("file:///", 0), 0u) << p.imageUrl;
     EXPECT_NE(p.imageUrl.find("art/profile/local_player.svg"), std::string::npos);
-    EXPECT_EQ(gs::LocalGameServicesSdk::FileUrl("/tmp/игра 1/a.svg"),
-              "file:///tmp/%D0%B8%D0%B3%D1%80%D0%B0%201/a.svg");
+    EXPECT_EQ(gs::LocalGameServicesSdk::FileUrl("/tmp/игра 1/a.svg"), "file:///tmp/%D0%B8%D0%B3%D1%80%D0%B0%201/a.svg");
 
     sdk->ShowAchievementsUI();
     sdk->ShowLeaderboardUI();
     EXPECT_EQ(sdk->TakeScreenRequests(),
               (std::vector<gs::BuiltInScreen>{gs::BuiltInScreen::Achievements, gs::BuiltInScreen::Leaderboards}));
     EXPECT_TRUE(sdk->ScreenRequests().empty());
+}
+
+// The screen's line of an achievement: the lines follow the catalogue.
+gs::ScreenLine LineOf(const gs::LocalGameServicesSdk& sdk, const gs::ScreenContent& content, const std::string& id) {
+    const auto& all = sdk.Catalogue()->achievements;
+    for (std::size_t i = 0; i < all.size() && i < content.lines.size(); ++i) {
+        if (all[i].id == id) return content.lines[i];
+    }
+    ADD_FAILURE() << "no line for " << id;
+    return {};
+}
+
+int ScreensOnShow(platform::World& world) {
+    int count = 0;
+    for (const auto& child : world.SceneRoot().Children())
+        count += child->GetComponent<gs::LocalServicesScreen>() != nullptr;
+    return count;
+}
+
+TEST(GameservicesLocalSdk, TheAchievementsScreenTellsWhatIsDoneAndKeepsHiddenOnesHidden) {
+    TempDir user;
+    auto sdk = SignedIn(user.Path());
+    sdk->IncrementAchievement("achievement_rookie_player", 3, nullptr);
+    sdk->ReportProgress("achievement_bookworm", 100.0, nullptr);
+    sdk->ReportProgress("achievement_infinite_eternity", 0.0, nullptr);    // revealed, far from done
+    sdk->IncrementAchievement("achievement_advanced_player", 7, nullptr);  // hidden, counting
+
+    const gs::ScreenContent content = sdk->AchievementsScreen();
+    EXPECT_EQ(content.heading, "Достижения");
+    EXPECT_EQ(content.note, "Получено 1 из 30");
+    ASSERT_EQ(content.lines.size(), 30u);
+    const gs::AchievementDefinition& rookie = *sdk->Catalogue()->FindAchievement("achievement_rookie_player");
+    EXPECT_EQ(LineOf(*sdk, content, "achievement_rookie_player"),
+              (gs::ScreenLine{rookie.title, rookie.description, "3 из 10", false}));
+    EXPECT_EQ(LineOf(*sdk, content, "achievement_bookworm").state, "Получено");
+    EXPECT_TRUE(LineOf(*sdk, content, "achievement_bookworm").done);
+    EXPECT_EQ(LineOf(*sdk, content, "achievement_infinite_eternity").state, "0 из 10\u00A0000");
+    EXPECT_EQ(LineOf(*sdk, content, "achievement_advanced_player"),
+              (gs::ScreenLine{"Скрытое достижение", "Подробности откроются позже.", "", false}))
+        << "a hidden tier tells neither its name nor its count";
+    EXPECT_EQ(LineOf(*sdk, content, "achievement_sorvel_vantor").state, "Не получено");
+
+    const gs::ScreenContent board = sdk->LeaderboardScreen();
+    ASSERT_EQ(board.lines.size(), 1u);
+    EXPECT_EQ(board.lines[0].title, "Месье Ванторы");
+    EXPECT_EQ(board.lines[0].state, "Пока без результата");
+    sdk->ReportScore(1500, "leaderboard_monsieur_vantors", nullptr);
+    EXPECT_EQ(sdk->LeaderboardScreen().lines[0].state,
+              "1. " + gs::LocalGameServicesSdk::SystemUserName() + " — 1\u00A0500");
+}
+
+TEST(GameservicesLocalSdk, TheBuiltInScreensOpenOverTheGameBlockItAndCloseOnTheButton) {
+    testing_support::TestRuntime rt;
+    platform::UiSystem ui{rt.Runtime(), nullptr};
+    {
+        gs::LocalGameServicesSdk nobody(rt.UserDir(), kData);
+        nobody.Activate();
+        nobody.ShowAchievementsUI();
+        EXPECT_EQ(ScreensOnShow(rt.World()), 0) << "nobody signed in, nothing shown";
+    }
+    auto sdk = SignedIn(rt.UserDir());
+    sdk->ShowAchievementsUI();
+    gs::LocalServicesScreen* screen = gs::LocalServicesScreen::Find(rt.World());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Content().heading, "Достижения");
+
+    // Opening the other screen replaces this one.
+    sdk->ShowLeaderboardUI();
+    rt.RunFrames(1);
+    EXPECT_EQ(ScreensOnShow(rt.World()), 1);
+    screen = gs::LocalServicesScreen::Find(rt.World());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Content().heading, "Таблицы рекордов");
+
+    // A press anywhere lands on the screen, never on the game beneath.
+    ui.Refresh();
+    const platform::Rect view = ui.Viewport();
+    for (const platform::Vec2 at :
+         {platform::Vec2{view.x + 5, view.y + 5}, platform::Vec2{view.x + view.width / 2, view.y + view.height / 2}}) {
+        platform::SceneObject* hit = ui.HitTest(at);
+        ASSERT_NE(hit, nullptr);
+        while (hit->Parent() && !hit->GetComponent<gs::LocalServicesScreen>()) hit = hit->Parent();
+        EXPECT_EQ(hit->Name(), gs::LocalServicesScreen::kObjectName);
+    }
+    std::string error;
+    auto close = ui.Find("text=Закрыть", true, error);
+    ASSERT_TRUE(close.has_value()) << error;
+
+    platform::SceneObject* button = screen->Object().FindChild("Panel")->FindChild("CloseButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<platform::Button>()->Press();
+    rt.RunFrames(1);
+    EXPECT_EQ(gs::LocalServicesScreen::Find(rt.World()), nullptr);
+    EXPECT_EQ(ScreensOnShow(rt.World()), 0);
+}
+
+TEST(GameservicesLocalSdk, NumbersAreGroupedByThreesWithNoBreakSpaces) {
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1\u00A0000"},
+        {1234567, "1\u00A0234\u00A0567"},
+        {-1500, "-1\u00A0500"},
+        {std::numeric_limits<long long>::min(), "-9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0808"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(gs::GroupedNumber(value), text) << value;
 }
 
 TEST(GameservicesLocalSdk, ADamagedDatabaseIsMovedAsideAndAFreshOneStarted) {

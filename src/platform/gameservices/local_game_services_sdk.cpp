@@ -8,6 +8,7 @@
 #include <limits>
 #include <variant>
 
+#include "platform/app/runtime.hpp"
 #include "platform/log/log.hpp"
 
 namespace platform::gameservices {
@@ -101,7 +102,8 @@ PlayerProfile LocalGameServicesSdk::LocalPlayer() const {
 const AchievementDefinition* LocalGameServicesSdk::Usable(const std::string& achievementId, const char* call) const {
     if (!_authenticated) return nullptr;  // a console service refuses quietly too
     const AchievementDefinition* def = _catalogue->FindAchievement(achievementId);
-    if (!def) log::Warning(std::string("Game services: ") + call + " of an unknown achievement \"" + achievementId + "\"");
+    if (!def)
+        log::Warning(std::string("Game services: ") + call + " of an unknown achievement \"" + achievementId + "\"");
     return def;
 }
 
@@ -171,9 +173,8 @@ void LocalGameServicesSdk::LoadAchievements(std::function<void(std::vector<Achie
     if (done) done(std::move(list));
 }
 
-void LocalGameServicesSdk::LoadScores(std::string leaderboardId, LeaderboardStart, int rowCount,
-                                      LeaderboardCollection, LeaderboardTimeSpan,
-                                      std::function<void(LeaderboardScores)> done) {
+void LocalGameServicesSdk::LoadScores(std::string leaderboardId, LeaderboardStart, int rowCount, LeaderboardCollection,
+                                      LeaderboardTimeSpan, std::function<void(LeaderboardScores)> done) {
     // One player with one score: every start, collection and time span reads it.
     LeaderboardScores result;
     result.leaderboardId = leaderboardId;
@@ -211,11 +212,74 @@ void LocalGameServicesSdk::ReportScore(std::int64_t score, std::string leaderboa
 }
 
 void LocalGameServicesSdk::ShowAchievementsUI() {
-    if (_authenticated) _screenRequests.push_back(BuiltInScreen::Achievements);
+    OpenScreen(BuiltInScreen::Achievements);
 }
 
 void LocalGameServicesSdk::ShowLeaderboardUI() {
-    if (_authenticated) _screenRequests.push_back(BuiltInScreen::Leaderboards);
+    OpenScreen(BuiltInScreen::Leaderboards);
+}
+
+void LocalGameServicesSdk::OpenScreen(BuiltInScreen screen) {
+    if (!_authenticated) return;  // a console service shows nothing to nobody
+    _screenRequests.push_back(screen);
+    if (!Runtime::HasCurrent()) return;
+    LocalServicesScreen::Open(Runtime::Current().GetWorld(),
+                              screen == BuiltInScreen::Achievements ? AchievementsScreen() : LeaderboardScreen());
+}
+
+ScreenContent LocalGameServicesSdk::AchievementsScreen() const {
+    ScreenContent content;
+    content.heading = "Достижения";
+    content.emptyText = "Войдите в игровой профиль, чтобы увидеть достижения.";
+    if (!_authenticated) return content;
+    int unlocked = 0;
+    for (const AchievementDefinition& def : _catalogue->achievements) {
+        const auto record = _store->Achievement(def.id);
+        ScreenLine line;
+        if (record.unlocked) {
+            ++unlocked;
+            line.state = "Получено";
+            line.done = true;
+        } else if (def.incremental) {
+            line.state = GroupedNumber(record.steps) + " из " + GroupedNumber(def.steps);
+        } else {
+            line.state = "Не получено";
+        }
+        if (def.hidden && !record.revealed && !record.unlocked) {
+            line.title = "Скрытое достижение";
+            line.detail = "Подробности откроются позже.";
+            line.state.clear();  // not even its progress is told
+        } else {
+            line.title = def.title;
+            line.detail = def.description;
+        }
+        content.lines.push_back(std::move(line));
+    }
+    content.note = "Получено " + std::to_string(unlocked) + " из " + std::to_string(_catalogue->achievements.size());
+    return content;
+}
+
+ScreenContent LocalGameServicesSdk::LeaderboardScreen() const {
+    ScreenContent content;
+    content.heading = "Таблицы рекордов";
+    content.emptyText =
+        _authenticated ? "Таблиц рекордов пока нет." : "Войдите в игровой профиль, чтобы увидеть таблицы рекордов.";
+    if (!_authenticated) return content;
+    const std::string name = SystemUserName();
+    content.note = "Игрок: " + name;
+    for (const LeaderboardDefinition& board : _catalogue->leaderboards) {
+        ScreenLine line;
+        line.title = board.title;
+        line.detail = board.description;
+        if (auto score = _store->Score(board.id)) {
+            line.state = "1. " + name + " — " + GroupedNumber(*score);
+            line.done = true;
+        } else {
+            line.state = "Пока без результата";
+        }
+        content.lines.push_back(std::move(line));
+    }
+    return content;
 }
 
 std::vector<BuiltInScreen> LocalGameServicesSdk::TakeScreenRequests() {

@@ -12,7 +12,8 @@
 //
 // Calls answer inside the call. Without a signed-in player every call fails
 // (false, an empty list, an invalid score list), as a console service would.
-// The built-in screens are requests kept for the game's UI to show.
+// The built-in screens open over the current scene (LocalServicesScreen);
+// each request is also kept, for whoever wants to know what was asked.
 
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "platform/gameservices/achievement_catalogue.hpp"
 #include "platform/gameservices/game_services_sdk.hpp"
 #include "platform/gameservices/local_game_services_store.hpp"
+#include "platform/gameservices/local_services_screen.hpp"
 
 namespace platform::gameservices {
 
@@ -54,6 +56,10 @@ public:
     void ShowAchievementsUI() override;
     void ShowLeaderboardUI() override;
 
+    // What the two screens show now (empty lines when nobody is signed in).
+    ScreenContent AchievementsScreen() const;
+    ScreenContent LeaderboardScreen() const;
+
     // The built-in screens asked for and not yet taken, oldest first.
     const std::vector<BuiltInScreen>& ScreenRequests() const { return _screenRequests; }
     std::vector<BuiltInScreen> TakeScreenRequests();
@@ -75,6 +81,7 @@ private:
     // cannot go on.
     const AchievementDefinition* Usable(const std::string& achievementId, const char* call) const;
     void Put(const AchievementDefinition& def, LocalGameServicesStore::AchievementRecord record);
+    void OpenScreen(BuiltInScreen screen);
 
     std::filesystem::path _userDir;
     std::filesystem::path _dataDir;

@@ -1,0 +1,69 @@
+#pragma once
+// The local game services' own screens: the player's achievements and the
+// leaderboard, drawn over the game like a console's overlay.
+//
+// The screen is built from plain content (a heading, a note and lines), so
+// what it says can be checked without drawing it. It dims and blocks the game
+// beneath it until the player presses "Закрыть"; opening another screen
+// replaces the one on show. It belongs to the scene it was opened in.
+//
+//   LocalServicesScreen::Open(world, sdk.AchievementsScreen());
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/scene/component.hpp"
+
+namespace platform {
+class World;
+class Text;
+}  // namespace platform
+
+namespace platform::gameservices {
+
+struct ScreenLine {
+    std::string title;
+    std::string detail;  // may be empty
+    std::string state;   // "Получено", "3 из 10", a score ...
+    bool done = false;   // drawn in gold
+    bool operator==(const ScreenLine&) const = default;
+};
+
+struct ScreenContent {
+    std::string heading;
+    std::string note;
+    std::vector<ScreenLine> lines;
+    std::string emptyText;  // shown instead of the lines when there are none
+};
+
+class LocalServicesScreen final : public Component {
+public:
+    static constexpr const char* kObjectName = "GameServicesScreen";
+    static constexpr int kSortingOrder = 1000;  // above every canvas of the game
+    static constexpr std::string_view kCloseCaption = "Закрыть";
+
+    // Builds the screen in the current scene, closing one already on show.
+    static LocalServicesScreen& Open(World& world, ScreenContent content);
+    // The screen on show, or null.
+    static LocalServicesScreen* Find(World& world);
+
+    std::string_view TypeName() const override { return "LocalServicesScreen"; }
+
+    const ScreenContent& Content() const { return _content; }
+    bool Closing() const { return _closing; }
+    // The player closed it: the overlay goes at the end of the frame.
+    void Close();
+
+private:
+    void Build();
+
+    ScreenContent _content;
+    bool _closing = false;
+};
+
+// Money and step counts as the game writes them: groups of three digits
+// joined by a no-break space ("1 500", "10 000").
+std::string GroupedNumber(long long value);
+
+}  // namespace platform::gameservices
