@@ -359,6 +359,44 @@ TEST_F(ScrollFixture, HorizontalViewScrollsLeftAndRight) {
     EXPECT_NEAR(scroll.NormalizedPosition(0), 200.0f / 900, 1e-4f);
 }
 
+TEST_F(ScrollFixture, OneWayRowInsideTheColumnLeavesVerticalSwipesToTheColumn) {
+    scroll.inertia = false;
+    // A horizontal strip at the top of the content, as wide as two views.
+    SceneObject& stripView = content.CreateChild("Strip");
+    stripView.Transform().anchorMin = {0, 1};
+    stripView.Transform().anchorMax = {1, 1};
+    stripView.Transform().pivot = {0.5f, 1};
+    stripView.Transform().sizeDelta = {0, 200};  // canvas y 300..500 at rest
+    stripView.AddComponent<platform::Image>();
+    SceneObject& row = stripView.CreateChild("Row");
+    row.Transform().anchorMin = {0, 0};
+    row.Transform().anchorMax = {0, 1};
+    row.Transform().pivot = {0, 0.5f};
+    row.Transform().sizeDelta = {1200, 0};
+    auto& strip = stripView.AddComponent<platform::ScrollRect>();
+    strip.content = row;
+    strip.vertical = false;
+    strip.horizontal = true;
+    strip.inertia = false;
+    Frame();
+
+    Down({400, 400});  // on the strip: up by 60
+    Move({405, 430});
+    Move({405, 460});
+    Up({405, 460});
+    Frame();
+    EXPECT_NEAR(ContentTop(), 560, 0.01f);                       // the column scrolled
+    EXPECT_NEAR(RectGeometry::CanvasRect(row).x, 100, 0.01f);    // the strip did not
+
+    Down({400, 450});  // on the strip: left by 100, slightly up
+    Move({350, 455});
+    Move({300, 460});
+    Up({300, 460});
+    Frame();
+    EXPECT_NEAR(RectGeometry::CanvasRect(row).x, 0, 0.01f);
+    EXPECT_NEAR(ContentTop(), 560, 0.01f);
+}
+
 TEST_F(ScrollFixture, ButtonInsideTheListStillClicksOnATap) {
     SceneObject& item = Box(content, "Item", {0, 0, 300, 100});
     item.Transform().Anchor({0, 1});

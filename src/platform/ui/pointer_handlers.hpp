@@ -49,6 +49,16 @@ public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& e) = 0;
 };
+// A drag handler that takes drags in some directions only. When a drag
+// starts, the first move (window points, y down) is offered to the nearest
+// drag handler; one that declines passes the drag on to the next handler
+// above it (a horizontal carousel inside a vertical page lets vertical
+// swipes scroll the page).
+class IDragDirectionFilter {
+public:
+    virtual ~IDragDirectionFilter() = default;
+    virtual bool AcceptsDrag(Vec2 firstMove) const = 0;
+};
 class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;

@@ -127,6 +127,12 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
     ScrollBy({-e.scrollDelta.x * scrollSensitivity, -e.scrollDelta.y * scrollSensitivity});
 }
 
+bool ScrollRect::AcceptsDrag(Vec2 m) const {
+    if (horizontal && vertical) return true;
+    const bool mostlyAcross = std::fabs(m.x) > std::fabs(m.y);
+    return horizontal ? mostlyAcross : !mostlyAcross;
+}
+
 void ScrollRect::OnDisable() {
     _dragging = false;
     StopMovement();

@@ -7,7 +7,8 @@
 // to clip the content to the view.
 //
 // The content may be anchored any way; the ends are found from where its
-// rect and the view's lie on the canvas.
+// rect and the view's lie on the canvas. A view that scrolls one way only
+// leaves drags that go mostly the other way to a view around it.
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/event.hpp"
@@ -16,8 +17,12 @@
 
 namespace platform {
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
-                   public IScrollHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler,
+                   public IDragDirectionFilter {
 public:
     WeakRef<SceneObject> content;
     bool vertical = true;
@@ -47,6 +52,8 @@ public:
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
     void OnScroll(const PointerEventData& e) override;
+    // A view that scrolls one way only declines drags that go mostly the other way.
+    bool AcceptsDrag(Vec2 firstMove) const override;
 
 protected:
     void Update() override;

@@ -91,6 +91,20 @@ void CollectCanvases(SceneObject& o, std::vector<Canvas*>& out) {
     for (const auto& child : o.Children()) CollectCanvases(*child, out);
 }
 
+// The drag handler that takes a drag starting with `moved`: the nearest one
+// that does not decline its direction (a horizontal carousel passes a
+// vertical swipe on to the page around it). When all decline, the nearest.
+SceneObject* ChooseDragTarget(SceneObject* nearest, Vec2 moved) {
+    for (SceneObject* o = nearest; o;) {
+        auto* filter = HandlerOn<IDragDirectionFilter>(o);
+        if (!filter || filter->AcceptsDrag(moved)) return o;
+        const bool isCanvas = o->GetComponent<Canvas>() && RectGeometry::CanvasOf(*o) == o->GetComponent<Canvas>();
+        if (isCanvas || !o->Parent()) break;
+        o = FindHandler<IDragHandler>(o->Parent()).first;
+    }
+    return nearest;
+}
+
 }  // namespace
 
 UiSystem::UiSystem(Runtime& runtime, Renderer* renderer, Options options)
@@ -279,6 +293,8 @@ void UiSystem::PointerMove(const InputEvent& e) {
         const Vec2 moved = e.position - p.pressAt;
         if (std::hypot(moved.x, moved.y) < kDragThresholdPoints * ppp) return;
         p.dragging = true;
+        dragObj = ChooseDragTarget(dragObj, moved);
+        p.drag = dragObj;
         // A drag taken by another object than the press cancels the press.
         if (SceneObject* pressObj = p.press.Get(); pressObj && pressObj != dragObj) {
             p.pressCancelled = true;
