@@ -11,9 +11,13 @@
 namespace platform::gameservices {
 namespace {
 
-struct Finalizer {
+// Leaves a kept statement ready for its next use, whatever happened in this one.
+struct Resetter {
     sqlite3_stmt* stmt;
-    ~Finalizer() { sqlite3_finalize(stmt); }
+    ~Resetter() {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
 };
 
 }  // namespace
@@ -27,7 +31,8 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path file, std::string schema, s
         const std::filesystem::path aside = platform::folders::DamagedAsidePath(_file);
         std::error_code ec;
         std::filesystem::rename(_file, aside, ec);
-        if (ec) throw std::runtime_error("cannot move the damaged database " + _file.string() + " aside: " + ec.message());
+        if (ec)
+            throw std::runtime_error("cannot move the damaged database " + _file.string() + " aside: " + ec.message());
         for (const char* suffix : {"-wal", "-shm"}) {
             std::filesystem::path side = _file;
             side += suffix;
@@ -47,9 +52,13 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path file, std::string schema, s
     }
 }
 
-SqliteDatabase::~SqliteDatabase() { Close(); }
+SqliteDatabase::~SqliteDatabase() {
+    Close();
+}
 
 void SqliteDatabase::Close() {
+    for (auto& [sql, stmt] : _statements) sqlite3_finalize(stmt);
+    _statements.clear();
     if (_db) sqlite3_close(_db);
     _db = nullptr;
 }
@@ -93,16 +102,25 @@ bool SqliteDatabase::OpenAndCheck(std::string& why) {
 
 sqlite3_stmt* SqliteDatabase::Prepare(std::string_view sql, const std::vector<Value>& args) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(_db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return nullptr;
+    if (auto kept = _statements.find(sql); kept != _statements.end()) {
+        stmt = kept->second;
+    } else {
+        if (sqlite3_prepare_v2(_db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            return nullptr;
+        }
+        _statements.emplace(std::string(sql), stmt);
     }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         const Value& v = args[i];
         switch (v.kind) {
-            case Value::Kind::Null: sqlite3_bind_null(stmt, index); break;
-            case Value::Kind::Int: sqlite3_bind_int64(stmt, index, v.i); break;
+            case Value::Kind::Null:
+                sqlite3_bind_null(stmt, index);
+                break;
+            case Value::Kind::Int:
+                sqlite3_bind_int64(stmt, index, v.i);
+                break;
             case Value::Kind::Text:
                 sqlite3_bind_text(stmt, index, v.s.c_str(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
                 break;
@@ -120,7 +138,11 @@ bool SqliteDatabase::Query(std::string_view sql, const std::vector<Value>& args,
     if (!_db) return false;
     sqlite3_stmt* stmt = Prepare(sql, args);
     if (!stmt) return false;
-    Finalizer finalizer{stmt};
+    Resetter resetter{stmt};
+    return Run(stmt, onRow);
+}
+
+bool SqliteDatabase::Run(sqlite3_stmt* stmt, const std::function<void(const Row&)>& onRow) {
     for (;;) {
         const int rc = sqlite3_step(stmt);
         if (rc == SQLITE_DONE) return true;
@@ -129,8 +151,12 @@ bool SqliteDatabase::Query(std::string_view sql, const std::vector<Value>& args,
         const int columns = sqlite3_column_count(stmt);
         for (int c = 0; c < columns; ++c) {
             switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_NULL: row.push_back(Value{}); break;
-                case SQLITE_INTEGER: row.push_back(Value::Int(sqlite3_column_int64(stmt, c))); break;
+                case SQLITE_NULL:
+                    row.push_back(Value{});
+                    break;
+                case SQLITE_INTEGER:
+                    row.push_back(Value::Int(sqlite3_column_int64(stmt, c)));
+                    break;
                 default: {
                     const unsigned char* text = sqlite3_column_text(stmt, c);
                     row.push_back(Value::Text(text ? reinterpret_cast<const char*>(text) : ""));
@@ -142,6 +168,8 @@ bool SqliteDatabase::Query(std::string_view sql, const std::vector<Value>& args,
     }
 }
 
-std::string SqliteDatabase::LastError() const { return _db ? sqlite3_errmsg(_db) : "no database"; }
+std::string SqliteDatabase::LastError() const {
+    return _db ? sqlite3_errmsg(_db) : "no database";
+}
 
 }  // namespace platform::gameservices

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,7 @@ public:
     using Row = std::vector<Value>;
 
     // Runs a statement with ?1, ?2 ... bound; false (with LastError) on failure.
+    // Statements are compiled once per text and kept for the next call.
     bool Execute(std::string_view sql, const std::vector<Value>& args = {});
     // Runs a query and hands every row to onRow; false on failure.
     bool Query(std::string_view sql, const std::vector<Value>& args, const std::function<void(const Row&)>& onRow);
@@ -52,11 +54,13 @@ private:
     bool OpenAndCheck(std::string& why);
     void Close();
     sqlite3_stmt* Prepare(std::string_view sql, const std::vector<Value>& args);
+    bool Run(sqlite3_stmt* stmt, const std::function<void(const Row&)>& onRow);
 
     std::filesystem::path _file;
     std::string _schema;
     std::string _probe;
     sqlite3* _db = nullptr;
+    std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
     std::optional<std::filesystem::path> _movedAside;
 };
 
