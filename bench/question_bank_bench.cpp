@@ -1,12 +1,16 @@
 // One question from a 20-block bank, as the game asks it: the bank read and
-// parsed, the rotation file read, advanced and written back.
+// parsed, the rotation file read, advanced and written back. The folders are
+// made in the system's temporary folder (TMPDIR chooses which disk).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -63,14 +67,23 @@ void BM_GetQuestionWithRotation(benchmark::State& state) {
     config.dataDir = folders.Data();
     platform::Runtime runtime(std::move(config));
     sv::XMLQuestionsDataLoader bank("bench");
+    // Each call is timed too: a rewrite that waits for the disk now and then
+    // shows in the mean, the median of the calls says what a question costs.
+    std::vector<double> calls;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         auto question = bank.GetQuestion(1);
+        calls.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         if (!question) {
             state.SkipWithError("the bank served nothing");
             break;
         }
         benchmark::DoNotOptimize(question);
     }
+    if (calls.empty()) return;
+    std::sort(calls.begin(), calls.end());
+    state.counters["call_median_us"] = calls[calls.size() / 2];
+    state.counters["call_p90_us"] = calls[calls.size() * 9 / 10];
 }
 BENCHMARK(BM_GetQuestionWithRotation)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -97,6 +97,7 @@ std::string SimUsageText() {
            "  --think S              seconds before each answer, lifeline and reply (default 1)\n"
            "  --chat S               seconds the friend chat stays open (default 2)\n"
            "  --timed on|off         questions with the 30-second timer (default on)\n"
+           "  --sound on|off         the sound switch (default on); off plays no clip at all\n"
            "  --collection NAME      the collection to play (default vantor)\n"
            "  --balance N            put N vantiks in the wallet before the first game\n"
            "  --user-dir DIR         keep the store, the question rotation and the game services\n"
@@ -193,6 +194,9 @@ std::variant<SimOptions, std::string> ParseSimOptions(const std::vector<std::str
         } else if (a == "--timed") {
             if (!take() || (*v != "on" && *v != "off")) return "--timed takes on or off";
             o.timed = *v == "on";
+        } else if (a == "--sound") {
+            if (!take() || (*v != "on" && *v != "off")) return "--sound takes on or off";
+            o.sound = *v == "on";
         } else if (a == "--collection") {
             if (!take() || v->empty()) return "--collection needs a collection name";
             o.collection = *v;

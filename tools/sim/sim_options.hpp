@@ -30,6 +30,7 @@ struct SimOptions {
 
     // The game's settings as the menu would store them.
     bool timed = true;
+    bool sound = true;
     std::string collection = "vantor";
     std::optional<int> balance;  // put into the wallet before the first game
 

@@ -146,6 +146,7 @@ void StoreChoices(platform::KeyValueStore& prefs, const SimOptions& options, int
     prefs.SetInt(StringConstants::FOCUSED_GAME_COLLECTION, collectionId);
     prefs.SetString(StringConstants::SELECTED_GAME_HARDNESS, options.risky ? "RiskyGame" : "CommonGame");
     prefs.SetInt(StringConstants::SETTINGS_TIMED_GAME, options.timed ? 1 : 0);
+    prefs.SetInt(StringConstants::SETTINGS_MUSIC, options.sound ? 1 : 0);
     for (std::size_t socket = 0; socket < 3; ++socket) {
         const std::string key = std::string(StringConstants::SELECTED_LIFELINE) + std::to_string(socket);
         prefs.SetString(key, socket < options.lifelines.size() ? options.lifelines[socket] : std::string());
@@ -193,13 +194,14 @@ nlohmann::ordered_json Settings(const SimOptions& o) {
     s["thinkSeconds"] = o.thinkSeconds;
     s["chatSeconds"] = o.chatSeconds;
     s["timed"] = o.timed;
+    s["sound"] = o.sound;
     s["collection"] = o.collection;
     s["ads"] = o.adsOffline ? "offline" : "local";
     return s;
 }
 
 nlohmann::ordered_json Summarise(const SimOptions& options, const Bot& bot, int balanceBefore, int balanceAfter,
-                                 const LogCounter& log, double wallSeconds) {
+                                 const LogCounter& log, std::uint64_t frames, double wallSeconds) {
     std::int64_t wins = 0, losses = 0, stops = 0, timeOuts = 0, prizeTotal = 0, rungs = 0, gameMicros = 0;
     std::map<int, std::int64_t> prizes;
     for (const GameResult& r : bot.Results()) {
@@ -241,6 +243,7 @@ nlohmann::ordered_json Summarise(const SimOptions& options, const Bot& bot, int 
     j["sponsorSaves"] = t.sponsorSaves;
     j["sponsorVideoFailures"] = t.sponsorVideoFailures;
     j["gameSeconds"] = static_cast<double>(gameMicros) / 1e6;
+    j["frames"] = frames;  // the clock jumps from one due moment to the next
     j["logErrors"] = log.errors;
     j["logWarnings"] = log.warnings;
     j["wallSeconds"] = wallSeconds;
@@ -296,6 +299,7 @@ nlohmann::ordered_json RunSimulation(const SimOptions& options) {
         const int balanceBefore = runtime.Prefs().GetInt(StringConstants::MONEY, 0);
 
         const auto started = std::chrono::steady_clock::now();
+        const std::uint64_t firstFrame = runtime.FrameCount();
         if (!runtime.LoadSceneNow(StringConstants::GAME_SCENE_NAME)) {
             throw SimError("the game scene cannot be built");
         }
@@ -312,7 +316,8 @@ nlohmann::ordered_json RunSimulation(const SimOptions& options) {
         const double wallSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         const int balanceAfter = runtime.Prefs().GetInt(StringConstants::MONEY, 0);
-        summary = Summarise(options, bot, balanceBefore, balanceAfter, log, wallSeconds);
+        summary = Summarise(options, bot, balanceBefore, balanceAfter, log, runtime.FrameCount() - firstFrame,
+                            wallSeconds);
     }
     return summary;
 }
