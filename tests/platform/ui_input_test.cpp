@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
@@ -337,6 +339,27 @@ TEST_F(UiFixture, ObjectDestroyedDuringItsDragGetsNoMoreEvents) {
     Up({100, 300});
     rt.RunFrames(1);
     EXPECT_EQ(log, (Log{"Pad:down", "Pad:begin", "Pad:drag 0,-100"}));
+}
+
+TEST_F(UiFixture, ReleaseLandsOnWhatTheUpHandlerHasJustShown) {
+    Button& b = MakeButton(canvas, "Hold", {100, 100, 300, 100});
+    SceneObject& cover = Box(canvas, "Cover", {0, 0, 1080, 1920});
+    cover.AddComponent<Image>();
+    cover.SetActive(false);
+    b.onPointerUp.AddListener([&] { cover.SetActive(true); });  // a modal opened on release
+    Tap({200, 150});
+    EXPECT_TRUE(log.empty()) << "the click must not reach through the layer now on top";
+}
+
+TEST_F(UiFixture, ThrowingListenerIsLoggedAndTheNextTapStillWorks) {
+    Button& bad = MakeButton(canvas, "Bad", {100, 100, 300, 100});
+    bad.onClick.AddListener([] { throw std::runtime_error("listener failed"); });
+    MakeButton(canvas, "Good", {600, 100, 300, 100});
+    platform::log::ScopedLogCapture capture;
+    Tap({200, 150});
+    Tap({700, 150});
+    EXPECT_TRUE(capture.Contains(platform::log::Level::Error, "listener failed"));
+    EXPECT_EQ(log, (Log{"Bad:click", "Good:click"}));  // the failing listener ran after the log one
 }
 
 // ---------------------------------------------------------------- keys

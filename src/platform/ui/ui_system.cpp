@@ -322,9 +322,12 @@ void UiSystem::Release(int pointerId, Vec2 position, bool mayClick) {
                           p.pressAt * (1.0f / ppp), {}, p.hit};
     SceneObject* pressObj = p.press.Get();
     if (pressObj && !p.pressCancelled) {
-        if (auto* up = HandlerOn<IPointerUpHandler>(pressObj)) Guard("pointer up", pressObj, [&] { up->OnPointerUp(data); });
+        if (auto* up = HandlerOn<IPointerUpHandler>(pressObj)) {
+            Guard("pointer up", pressObj, [&] { up->OnPointerUp(data); });
+            _stale = true;  // the handler may have hidden, moved or replaced what the release lands on
+        }
     }
-    if (mayClick && !p.dragging && pressObj && p.hit.Get()) {
+    if (mayClick && !p.dragging && p.press.Get() && p.hit.Get()) {
         if (_stale) Refresh();
         SceneObject* hitNow = HitTest(position);
         auto [clickObj, click] = FindHandler<IPointerClickHandler>(hitNow);
