@@ -18,6 +18,7 @@
 #include "services/achievement_manager.hpp"
 #include "services/ads_controller.hpp"
 #include "services/game_services_manager.hpp"
+#include "ui/menu/slide_modals_manager.hpp"
 #include "ui/menu/views_manager.hpp"
 
 namespace sv::app {
@@ -25,12 +26,15 @@ namespace {
 
 // One GUI holder: the parents of dialogs and slide modals and their dimming
 // layers, and the scene's views manager, disabled. Built inactive; the
-// composition root activates the one it picks and enables its manager.
-GUIHolder& BuildGuiHolder(platform::World& world, const char* name) {
+// composition root activates the one it picks and enables its manager. The
+// menu's holders also carry the slide-modals manager, which starts with the
+// holder that is picked.
+GUIHolder& BuildGuiHolder(platform::World& world, const char* name, bool withSlideModals) {
     platform::SceneObject& object = world.CreateObject(name);
     object.SetActive(false);
     auto& holder = object.AddComponent<GUIHolder>();
     object.AddComponent<ViewsManager>().SetEnabled(false);
+    if (withSlideModals) object.AddComponent<SlideModalsManager>();
     holder._blackTint = &object.CreateChild("BlackTint");
     holder._modalsHolder = &object.CreateChild("ModalsHolder");
     holder._blackTintSlideModals = &object.CreateChild("BlackTintSlideModals");
@@ -51,8 +55,8 @@ void BuildPreload(platform::World& world) { world.CreateObject("Preload").AddCom
 void BuildMenu(platform::World& world) {
     // The root is made first, so its creation step runs before any other.
     auto& root = world.CreateObject("ServiceLocator").AddComponent<ServiceLoactor_Menu>();
-    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait");
-    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape");
+    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait", true);
+    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape", true);
     root._soundManager = &SoundManager::Asset();
     root._menuAudioController = &BuildComponent<MenuAudioController>(world, "MenuAudioController");
     root._adsController = &BuildComponent<AdsController>(world, "AdsController");
@@ -62,8 +66,8 @@ void BuildMenu(platform::World& world) {
 
 void BuildGame(platform::World& world) {
     auto& root = world.CreateObject("ServiceLocator").AddComponent<ServiceLocator_Game>();
-    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait");
-    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape");
+    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait", false);
+    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape", false);
     root._soundManager = &SoundManager::Asset();
     root._levelController = &BuildComponent<LevelController>(world, "LevelController");
     root._signalSpawner = &BuildComponent<SignalSpawner>(world, "SignalSpawner");
