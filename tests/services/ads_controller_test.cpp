@@ -95,8 +95,7 @@ TEST_F(AdsControllerTest, SdkEventsBecomeSignalsOfTheirOwnKindOnly) {
     sdk->SetLoaded(AdType::RewardedVideo);
     scene.ads->ShowInterstitial();
     sdk->FinishShowing(AdResult::Completed);
-    EXPECT_EQ(scene.heard.lines,
-              (std::vector<std::string>{"initialized", "rewarded loaded", "interstitial closed"}));
+    EXPECT_EQ(scene.heard.lines, (std::vector<std::string>{"initialized", "rewarded loaded", "interstitial closed"}));
 }
 
 TEST_F(AdsControllerTest, AWatchedVideoGrantsExactlyTheRewardItWasShownFor) {
@@ -104,7 +103,8 @@ TEST_F(AdsControllerTest, AWatchedVideoGrantsExactlyTheRewardItWasShownFor) {
         AdRewards reward;
         const char* heard;
     };
-    for (const Case c : {Case{AdRewards::TryingAttempts, "reward attempts"}, Case{AdRewards::SponsorHelp, "reward sponsor"}}) {
+    for (const Case c :
+         {Case{AdRewards::TryingAttempts, "reward attempts"}, Case{AdRewards::SponsorHelp, "reward sponsor"}}) {
         Scene scene(rt.World());
         Ready();
         scene.heard.lines.clear();
@@ -141,7 +141,8 @@ TEST_F(AdsControllerTest, AVideoThatFailsOrIsClosedEarlyGrantsNothingAndSaysWhic
         bool showFails;
         AdResult end;
     };
-    for (const Case c : {Case{"closed early", false, AdResult::ClosedEarly}, Case{"failed to show", true, AdResult::FailedToShow}}) {
+    for (const Case c :
+         {Case{"closed early", false, AdResult::ClosedEarly}, Case{"failed to show", true, AdResult::FailedToShow}}) {
         SCOPED_TRACE(c.what);
         Scene scene(rt.World());
         Ready();
@@ -176,8 +177,8 @@ TEST_F(AdsControllerTest, TheRewardlessShowsKeepTheRewardAsItIs) {
     sdk->FinishShowing(AdResult::Completed);
     EXPECT_FALSE(called) << "the action is neither kept nor called";
     EXPECT_EQ(scene.ads->CurrentAdReward(), AdRewards::SponsorHelp);
-    EXPECT_EQ(scene.heard.lines, (std::vector<std::string>{"rewarded loaded", "reward sponsor", "rewarded loaded",
-                                                           "reward sponsor"}))
+    EXPECT_EQ(scene.heard.lines,
+              (std::vector<std::string>{"rewarded loaded", "reward sponsor", "rewarded loaded", "reward sponsor"}))
         << "the rewardless show earns the reward last asked for";
 }
 
@@ -228,7 +229,8 @@ TEST_F(AdsControllerTest, AfterASceneChangeOnlyTheSceneOnScreenHearsTheAdEnd) {
 }
 
 TEST_F(AdsControllerTest, TheSponsorsVideoThroughTheHouseAdsEndsInTheRewardAfterItsPlayTime) {
-    std::unique_ptr<platform::ads::AdsSdk> fake = platform::ads::Install(std::make_unique<platform::ads::HouseAdsSdk>());
+    std::unique_ptr<platform::ads::AdsSdk> fake =
+        platform::ads::Install(std::make_unique<platform::ads::HouseAdsSdk>());
     {
         Scene scene(rt.World());
         rt.Advance(platform::ads::HouseAdsSdk::kInitialiseSeconds + platform::ads::HouseAdsSdk::kLoadSeconds + 0.05);
@@ -241,6 +243,64 @@ TEST_F(AdsControllerTest, TheSponsorsVideoThroughTheHouseAdsEndsInTheRewardAfter
         EXPECT_EQ(scene.heard.lines.back(), "reward sponsor");
     }
     platform::ads::Install(std::move(fake));
+}
+
+// The house ads in place of the fake, for one test; the fake goes back after.
+struct WithHouseAds {
+    platform::ads::HouseAdsSdk* house;
+    std::unique_ptr<platform::ads::AdsSdk> fake;
+    explicit WithHouseAds(bool offline) {
+        auto sdk = std::make_unique<platform::ads::HouseAdsSdk>(offline);
+        house = sdk.get();
+        fake = platform::ads::Install(std::move(sdk));
+    }
+    ~WithHouseAds() { platform::ads::Install(std::move(fake)); }
+};
+
+constexpr double kReady = platform::ads::HouseAdsSdk::kInitialiseSeconds + platform::ads::HouseAdsSdk::kLoadSeconds;
+
+TEST_F(AdsControllerTest, ThroughTheHouseAdsEveryGameOverFindsAFreshInterstitial) {
+    WithHouseAds house(false);
+    Scene scene(rt.World());
+    rt.Advance(kReady + 0.05);
+    for (int gameOver = 1; gameOver <= 3; ++gameOver) {
+        SCOPED_TRACE(gameOver);
+        scene.heard.lines.clear();
+        ASSERT_TRUE(scene.ads->isInterstitialAdLoaded());
+        scene.ads->ShowInterstitial();
+        EXPECT_FALSE(scene.ads->isInterstitialAdLoaded()) << "a shown ad is used up";
+        rt.Advance(platform::ads::HouseAdsSdk::kInterstitialPlaySeconds + 0.05);
+        EXPECT_EQ(scene.heard.lines, std::vector<std::string>{"interstitial closed"});
+        EXPECT_FALSE(scene.ads->isInterstitialAdLoaded());
+        rt.Advance(platform::ads::HouseAdsSdk::kLoadSeconds);  // the next one loads by itself
+    }
+}
+
+TEST_F(AdsControllerTest, ThroughTheHouseAdsASponsorVideoClosedEarlyIsReportedAndEarnsNothing) {
+    WithHouseAds house(false);
+    Scene scene(rt.World());
+    rt.Advance(kReady + 0.05);
+    scene.heard.lines.clear();
+    scene.ads->ShowRewardedVideo(AdRewards::SponsorHelp);
+    rt.Advance(1.0);
+    house.house->CloseShowing();
+    rt.Advance(platform::ads::HouseAdsSdk::kRewardedVideoPlaySeconds);
+    EXPECT_EQ(scene.heard.lines, (std::vector<std::string>{"failed 2", "rewarded loaded"}));
+}
+
+TEST_F(AdsControllerTest, OfflineNothingIsEverReadyAndEveryRequestIsAnsweredWithoutAnAd) {
+    WithHouseAds house(true);
+    Scene scene(rt.World());
+    rt.Advance(30.0);
+    EXPECT_FALSE(scene.ads->IsAdsInitialized());
+    EXPECT_FALSE(scene.ads->isRewardedVideoAdLoaded());
+    EXPECT_FALSE(scene.ads->isInterstitialAdLoaded());
+    EXPECT_FALSE(scene.ads->IsRewardedVideoCanShow());
+    scene.ads->ShowInterstitial();
+    scene.ads->ShowRewardedVideo(AdRewards::TryingAttempts);
+    rt.Advance(5.0);
+    EXPECT_FALSE(house.house->Showing().has_value());
+    EXPECT_EQ(scene.heard.lines, std::vector<std::string>{"failed 1"}) << "the trial dialog hears that no video came";
 }
 
 }  // namespace
