@@ -179,7 +179,9 @@ TEST(SimE2E, EachStopPolicyAndDifficultyPaysWhatTheMoneyTreeSays) {
         for (const json& p : s["prizes"]) {
             EXPECT_TRUE(c.allowedPrizes.count(p["prize"].get<long long>())) << p;
         }
-        if (c.everyGame) EXPECT_EQ(s[c.everyGame], s["games"]);
+        if (c.everyGame) {
+            EXPECT_EQ(s[c.everyGame], s["games"]);
+        }
     }
 
     // Without ads the sponsor is never offered; with them and a fair bot it is.
@@ -267,6 +269,41 @@ TEST(SimE2E, AFolderThatCannotHoldTheStoreIsAFailureNotASummary) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_NE(run.err.find("sorvel-vantor-sim:"), std::string::npos) << run.err;
+}
+
+// The build's data folder with the bank of one rung of "vantor" replaced by
+// a broken file; everything else is linked to the real data.
+fs::path DataWithBrokenBank(const fs::path& into, int rung) {
+    const fs::path data = fs::path(SV_BINARY_DIR) / "data";
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename() != "questions") {
+            fs::create_directory_symlink(entry.path(), into / entry.path().filename());
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(data / "questions")) {
+        if (entry.path().filename() != "vantor") {
+            fs::create_directories(into / "questions");
+            fs::create_directory_symlink(entry.path(), into / "questions" / entry.path().filename());
+        }
+    }
+    fs::create_directories(into / "questions" / "vantor");
+    const std::string broken = "q" + std::to_string(rung) + ".xml";
+    for (const auto& entry : fs::directory_iterator(data / "questions" / "vantor")) {
+        if (entry.path().filename() != broken) {
+            fs::create_symlink(entry.path(), into / "questions" / "vantor" / entry.path().filename());
+        }
+    }
+    std::ofstream(into / "questions" / "vantor" / broken) << "<level count=\"3\"><block";
+    return into;
+}
+
+TEST(SimE2E, AGameThatCannotGoOnEndsTheRunWithTheReasonInsteadOfASummary) {
+    Folder data;
+    SimRun run = RunSim("--games 5 --accuracy 1 --data-dir " + DataWithBrokenBank(data.path, 3).string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find("questions/vantor/q3.xml"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("went back to the menu during game 1"), std::string::npos) << run.err;
 }
 
 }  // namespace
