@@ -9,24 +9,10 @@
 #include "core/string_constants.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/log/log.hpp"
+#include "platform/xml/xml_elements.hpp"
 
 namespace sv {
 namespace {
-
-// Element children only: comments or text between them are not a block's parts.
-pugi::xml_node FirstElement(const pugi::xml_node& node) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) return child;
-    }
-    return {};
-}
-
-pugi::xml_node LastElement(const pugi::xml_node& node) {
-    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) {
-        if (child.type() == pugi::node_element) return child;
-    }
-    return {};
-}
 
 // Blocks may sit anywhere below the root.
 int CountBlocks(const pugi::xml_node& node) {
@@ -104,8 +90,8 @@ XMLQuestionsDataLoader::BlockResult XMLQuestionsDataLoader::ReadBlock(int id) co
                idText == node.attribute("id").value();
     });
     if (!block) return {nullptr, "there is no block with this id"};
-    const pugi::xml_node first = FirstElement(block);
-    const pugi::xml_node last = LastElement(block);
+    const pugi::xml_node first = platform::xml::FirstElement(block);
+    const pugi::xml_node last = platform::xml::LastElement(block);
     if (!first) return {nullptr, "the block has no question and no answers"};
     const pugi::xml_attribute question = first.attribute("q");
     if (!question || question.value()[0] == '\0') return {nullptr, "the question text q is missing or empty"};

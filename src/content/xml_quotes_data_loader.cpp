@@ -6,26 +6,9 @@
 #include "platform/app/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
+#include "platform/xml/xml_elements.hpp"
 
 namespace sv {
-namespace {
-
-pugi::xml_node FirstElement(const pugi::xml_node& node) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) return child;
-    }
-    return {};
-}
-
-pugi::xml_node LastElement(const pugi::xml_node& node) {
-    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) {
-        if (child.type() == pugi::node_element) return child;
-    }
-    return {};
-}
-
-}  // namespace
-
 void XMLQuotesDataLoader::Load() {
     LoadFile(StringConstants::QUOTES_PATH);
     if (_loadError) platform::log::Error("Quotes: " + _loadError->Text());
@@ -69,8 +52,8 @@ bool XMLQuotesDataLoader::LoadFile(std::string_view folder) {
             return node.type() == pugi::node_element && std::string_view(node.name()) == "block" &&
                    idText == node.attribute("id").value();
         });
-        std::string quote = block ? FirstElement(block).attribute("q").value() : "";
-        std::string author = block ? LastElement(block).attribute("a").value() : "";
+        std::string quote = block ? platform::xml::FirstElement(block).attribute("q").value() : "";
+        std::string author = block ? platform::xml::LastElement(block).attribute("a").value() : "";
         if (quote.empty() || author.empty()) {
             platform::log::Warning("Quotes: " + file + ": id " + idText + ": left out, " +
                                    (block ? "the quote q or the author a is missing or empty"

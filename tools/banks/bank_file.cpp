@@ -4,22 +4,10 @@
 #include <charconv>
 #include <memory>
 
+#include "platform/xml/xml_elements.hpp"
+
 namespace banks {
 namespace {
-
-pugi::xml_node FirstElement(const pugi::xml_node& node) {
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) return child;
-    }
-    return {};
-}
-
-pugi::xml_node LastElement(const pugi::xml_node& node) {
-    for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) {
-        if (child.type() == pugi::node_element) return child;
-    }
-    return {};
-}
 
 void CollectBlocks(const pugi::xml_node& node, std::vector<pugi::xml_node>& out) {
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -76,8 +64,8 @@ std::unique_ptr<BankFile> BankFile::Read(const std::filesystem::path& path, std:
         const pugi::xml_attribute id = node.attribute("id");
         block.idText = id.value();
         block.id = id ? ParseInt(id.value()) : std::nullopt;
-        const pugi::xml_node first = FirstElement(node);
-        const pugi::xml_node last = LastElement(node);
+        const pugi::xml_node first = platform::xml::FirstElement(node);
+        const pugi::xml_node last = platform::xml::LastElement(node);
         if (!first) {
             block.problems.push_back("the block has no question and no answers");
         } else {
