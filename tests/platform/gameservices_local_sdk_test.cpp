@@ -9,10 +9,10 @@
 #include "platform/gameservices/achievement_catalogue.hpp"
 #include "platform/gameservices/local_game_services_sdk.hpp"
 #include "platform/gameservices/local_services_screen.hpp"
+#include "platform/input/input_event.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
-#include "platform/ui/button.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "support/test_runtime.hpp"
 
@@ -269,16 +269,27 @@ TEST(GameservicesLocalSdk, TheBuiltInScreensOpenOverTheGameBlockItAndCloseOnTheB
         while (hit->Parent() && !hit->GetComponent<gs::LocalServicesScreen>()) hit = hit->Parent();
         EXPECT_EQ(hit->Name(), gs::LocalServicesScreen::kObjectName);
     }
+    // Closed by a press on its button...
     std::string error;
     auto close = ui.Find("text=Закрыть", true, error);
     ASSERT_TRUE(close.has_value()) << error;
-
-    platform::SceneObject* button = screen->Object().FindChild("Panel")->FindChild("CloseButton");
-    ASSERT_NE(button, nullptr);
-    button->GetComponent<platform::Button>()->Press();
+    ui.Input().Push(platform::InputEvent::PointerDown(close->center));
+    ui.Input().Push(platform::InputEvent::PointerUp(close->center));
+    ui.ProcessInput();
     rt.RunFrames(1);
     EXPECT_EQ(gs::LocalServicesScreen::Find(rt.World()), nullptr);
     EXPECT_EQ(ScreensOnShow(rt.World()), 0);
+
+    // ... or by the back button, which then does not reach the game.
+    sdk->ShowAchievementsUI();
+    bool unhandled = false;
+    ui.onUnhandledKey.AddListener([&](platform::Key) { unhandled = true; }, 1);
+    ui.Refresh();
+    ui.Input().Push(platform::InputEvent::KeyDown(platform::Key::Escape));
+    ui.ProcessInput();
+    rt.RunFrames(1);
+    EXPECT_EQ(ScreensOnShow(rt.World()), 0);
+    EXPECT_FALSE(unhandled);
 }
 
 TEST(GameservicesLocalSdk, NumbersAreGroupedByThreesWithNoBreakSpaces) {

@@ -1,5 +1,6 @@
 #include "platform/gameservices/local_services_screen.hpp"
 
+#include "platform/input/input_event.hpp"
 #include "platform/render/palette.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
@@ -179,6 +180,7 @@ void LocalServicesScreen::Build() {
     c.sizeDelta = {kButtonWidth, kButtonHeight};
     close.AddComponent<Image>().color = palette::Gold;
     auto& button = close.AddComponent<Button>();
+    button.BindKey(Key::Escape);  // the phone's back button, too
     button.onClick.AddListener([this] { Close(); }, Token(this));
     Text& caption = Placed(close, "CloseButtonCaption", std::string(kCloseCaption), 40.0f, TextAnchor::MiddleCenter);
     caption.Object().Transform().Stretch();

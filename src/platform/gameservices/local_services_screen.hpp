@@ -4,7 +4,8 @@
 //
 // The screen is built from plain content (a heading, a note and lines), so
 // what it says can be checked without drawing it. It dims and blocks the game
-// beneath it until the player presses "Закрыть"; opening another screen
+// beneath it until the player presses "Закрыть" (or Escape, the phone's back
+// button); opening another screen
 // replaces the one on show. It belongs to the scene it was opened in.
 //
 //   LocalServicesScreen::Open(world, sdk.AchievementsScreen());
