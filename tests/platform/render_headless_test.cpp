@@ -192,7 +192,7 @@ TEST_F(HeadlessRendererTest, AnSvgComesOutAtTheSizeItIsAskedFor) {
     ASSERT_TRUE(pixels);
     EXPECT_EQ(pixels->width, 64);
     EXPECT_EQ(pixels->height, 64);
-    EXPECT_EQ(pixels->At(32, 32), 0xFF20C040u);
+    EXPECT_EQ(pixels->At(32, 32), (Color{0x20, 0xC0, 0x40, 255}));
     auto size = renderer->SpriteSize(Sprite("square"));
     ASSERT_TRUE(size);
     EXPECT_EQ(*size, (Vec2{40, 40}));
@@ -234,11 +234,18 @@ TEST_F(HeadlessRendererTest, APngThatDoesNotDecodeIsRefused) {
     EXPECT_TRUE(capture.Contains(log::Level::Error, "refused"));
 }
 
-TEST_F(HeadlessRendererTest, CpuPixelsAreUploadedOnlyWhenTheirVersionChanges) {
-    PixelImage image(10, 10, 0xFF0000FFu);  // blue
+PixelImage Filled(int w, int h, Color c) {
+    PixelImage image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.Set(x, y, c);
+    return image;
+}
+
+TEST_F(HeadlessRendererTest, CpuPicturesGoThroughStreamingTexturesUploadedOnlyWhenTheirVersionChanges) {
+    PixelImage image = Filled(10, 10, {0, 0, 255, 255});
     auto draw = [&](std::uint64_t version) {
         renderer->BeginFrame();
-        renderer->DrawPixels(7, version, image, At(90, 160, 40, 40), {255, 255, 255, 255});
+        DrawPixelImage(*renderer, 7, version, image, At(90, 160, 40, 40), {255, 255, 255, 255});
         renderer->EndFrame();
         std::string error;
         EXPECT_TRUE(renderer->SavePng(Shot(), error)) << error;
@@ -246,20 +253,21 @@ TEST_F(HeadlessRendererTest, CpuPixelsAreUploadedOnlyWhenTheirVersionChanges) {
         return shot.At(90, 160);
     };
     EXPECT_TRUE(Near(draw(1), {0, 0, 255, 255}));
-    image = PixelImage(10, 10, 0xFF00FF00u);  // green, same version: the kept texture is drawn
+    image = Filled(10, 10, {0, 255, 0, 255});  // same version: the kept texture is drawn
     EXPECT_TRUE(Near(draw(1), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(draw(2), {0, 255, 0, 255}));
-    image = PixelImage(20, 5, 0xFFFF0000u);  // a new size makes a new texture, whatever the version
+    image = Filled(20, 5, {255, 0, 0, 255});  // a new size makes a new texture, whatever the version
     EXPECT_TRUE(Near(draw(2), {255, 0, 0, 255}));
     EXPECT_EQ(renderer->CachedPixelTextures(), 1u);
+    EXPECT_EQ(renderer->PixelUploads(), 3u);
 }
 
 TEST_F(HeadlessRendererTest, APictureWithTransparentPixelsShowsTheStageThrough) {
     PixelImage image(2, 1);
-    image.At(0, 0) = 0xFFFFFFFFu;
-    image.At(1, 0) = 0x00FFFFFFu;  // fully transparent
+    image.Set(0, 0, {255, 255, 255, 255});
+    image.Set(1, 0, {255, 255, 255, 0});  // fully transparent
     renderer->BeginFrame();
-    renderer->DrawPixels(1, 1, image, At(90, 160, 100, 50), {255, 255, 255, 255});
+    DrawPixelImage(*renderer, 1, 1, image, At(90, 160, 100, 50), {255, 255, 255, 255});
     renderer->EndFrame();
     std::string error;
     ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;

@@ -83,12 +83,7 @@ void BuildGallery(World& world) {
     SceneObject& root = world.CreateObject("GalleryCanvas");
     auto& canvas = root.AddComponent<Canvas>();
     canvas.referenceResolution = Vec2{1080, 1920};
-    SceneObject& background = root.CreateChild("Background");
-    background.Transform().Stretch();
-    auto& fill = background.AddComponent<Image>();
-    fill.color = palette::Background;
-    fill.raycastTarget = false;
-
+    // The renderer fills the stage with the navy background every frame.
     SceneObject& page = BuildScrollView(root);
     BuildHeader(root);  // over the page, which scrolls beneath it
 

@@ -58,9 +58,9 @@ public:
     // raster does, so an unchanged label reuses its texture.
     virtual void DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
                           std::uint8_t alpha) = 0;
-    // Pixels made on the CPU, kept in a streaming texture under `key` and
-    // uploaded again only when `version` changes (a dissolve changes it every
-    // frame it moves). The tint multiplies colour and opacity.
+    // A picture made on the CPU (a dissolve), kept in a streaming texture
+    // under `key` and uploaded again only when `version` (or its size)
+    // changes. The tint multiplies colour and opacity.
     virtual void DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels, const Placement& where,
                             Color tint) = 0;
     // Clips what follows to the rectangle (nothing: the viewport).

@@ -33,7 +33,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir)
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : _pixels) SDL_DestroyTexture(entry.texture);
 }
 
 int SdlRenderer::Width() const {
@@ -57,6 +56,8 @@ Rect SdlRenderer::Viewport() const {
 void SdlRenderer::BeginFrame() {
     ++_frame;
     SDL_RenderSetClipRect(_renderer, nullptr);
+    // Opaque fills need no blending (the software renderer pays per pixel for it).
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
     const Rect v = Viewport();
@@ -84,7 +85,8 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
 
 void SdlRenderer::FillRect(const Placement& where, Color color) {
     ++_stats.drawCalls;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    if (color.a == 0) return;
+    SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(where.rotation) < 0.01f) {
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
         const SDL_FRect box = Box(where);
@@ -247,33 +249,11 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
 
 void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
                              const Placement& where, Color tint) {
-    if (pixels.Empty() || pixels.argb.size() != static_cast<std::size_t>(pixels.width) * pixels.height) return;
-    auto it = _pixels.find(key);
-    if (it != _pixels.end() && (it->second.width != pixels.width || it->second.height != pixels.height)) {
-        SDL_DestroyTexture(it->second.texture);
-        _pixels.erase(it);
-        it = _pixels.end();
+    if (_streaming.Draw(_renderer, key, version, pixels, where, tint)) {
+        ++_stats.drawCalls;
+    } else if (!pixels.Empty()) {
+        log::Error(std::string("cannot make a streaming texture: ") + SDL_GetError());
     }
-    if (it == _pixels.end()) {
-        SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                 pixels.width, pixels.height);
-        if (!texture) {
-            log::Error(std::string("cannot make a streaming texture: ") + SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        it = _pixels.emplace(key, CachedTexture{texture, version, _frame, pixels.width, pixels.height, false}).first;
-    }
-    CachedTexture& entry = it->second;
-    if (!entry.filled || entry.version != version) {
-        SDL_UpdateTexture(entry.texture, nullptr, pixels.argb.data(), pixels.width * 4);
-        entry.version = version;
-        entry.filled = true;
-    }
-    entry.lastFrame = _frame;
-    SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(entry.texture, tint.a);
-    Copy(entry.texture, where);
 }
 
 std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int width, int height) {
@@ -294,7 +274,11 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        std::copy(row, row + surface->w, image.argb.begin() + static_cast<std::ptrdiff_t>(y) * surface->w);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 p = row[x];  // ARGB8888
+            image.Set(x, y, Color{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                                  static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 24)});
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     SDL_FreeSurface(surface);
@@ -302,6 +286,7 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
 }
 
 void SdlRenderer::EndFrame() {
+    _streaming.EndFrame(kEvictAfterFrames);
     if (_frame % 60 != 0) return;
     auto stale = [this](const CachedTexture& e) { return _frame - e.lastFrame > kEvictAfterFrames; };
     for (auto it = _sprites.begin(); it != _sprites.end();) {
@@ -312,14 +297,12 @@ void SdlRenderer::EndFrame() {
             ++it;
         }
     }
-    for (auto* cache : {&_texts, &_pixels}) {
-        for (auto it = cache->begin(); it != cache->end();) {
-            if (stale(it->second)) {
-                SDL_DestroyTexture(it->second.texture);
-                it = cache->erase(it);
-            } else {
-                ++it;
-            }
+    for (auto it = _texts.begin(); it != _texts.end();) {
+        if (stale(it->second)) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _texts.erase(it);
+        } else {
+            ++it;
         }
     }
 }

@@ -2,7 +2,8 @@
 // The drawing both backends share, over one SDL_Renderer (the window's
 // accelerated renderer, or a software renderer on an off-screen surface):
 // sprite textures cached by name and raster size, label textures cached by
-// label and version, magenta boxes for what is missing.
+// label and version, CPU pictures in streaming textures (also reached through
+// the effects' PixelSink), magenta boxes for what is missing.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/fx/pixel_drawing.hpp"
+#include "platform/fx/streaming_textures.hpp"
 #include "platform/render/renderer.hpp"
 
 struct SDL_Renderer;
@@ -18,7 +21,7 @@ struct SDL_Texture;
 
 namespace platform {
 
-class SdlRenderer : public Renderer {
+class SdlRenderer : public Renderer, public PixelSink {
 public:
     // The SDL renderer stays its creator's; this object frees only its textures.
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir);
@@ -47,15 +50,14 @@ public:
 
     std::size_t CachedSpriteTextures() const { return _sprites.size(); }
     std::size_t CachedTextTextures() const { return _texts.size(); }
-    std::size_t CachedPixelTextures() const { return _pixels.size(); }
+    std::size_t CachedPixelTextures() const { return _streaming.Count(); }
+    std::uint64_t PixelUploads() const { return _streaming.Uploads(); }
 
 private:
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
-        int width = 0, height = 0;
-        bool filled = false;  // a streaming texture has had its first upload
     };
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
     SDL_Texture* RasteriseText(const TextRaster& raster);
@@ -68,7 +70,7 @@ private:
     std::uint64_t _frame = 0;
     std::unordered_map<std::string, CachedTexture> _sprites;
     std::unordered_map<std::uint64_t, CachedTexture> _texts;
-    std::unordered_map<std::uint64_t, CachedTexture> _pixels;  // streaming textures
+    StreamingTextures _streaming;  // CPU pictures
     std::unordered_map<std::string, std::optional<Vec2>> _sizes;
     std::set<std::string> _refused;  // sprites logged once as missing or undecodable
 };

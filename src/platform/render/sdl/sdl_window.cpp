@@ -113,6 +113,12 @@ SdlWindow::~SdlWindow() {
 
 Renderer& SdlWindow::GetRenderer() { return *_impl->drawing; }
 
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_impl->renderer, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
 void SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -32,6 +32,8 @@ public:
     void Size(int& width, int& height) const;  // window points
 
     Renderer& GetRenderer();
+    // The SDL renderer behind the window ("opengl", "opengles2", "software", ...).
+    std::string RendererName() const;
 
 private:
     struct Impl;

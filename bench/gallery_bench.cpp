@@ -1,0 +1,116 @@
+// The gallery's frame: updates, layout and drawing of the whole page at
+// 1080x1920, off screen (SDL's software renderer) and in a window (the
+// accelerated renderer; skipped with a message where there is no display or
+// no OpenGL). Counters report how many labels and sprites were rasterised
+// per frame once the page has been drawn: an unchanged label must stay at 0.
+//
+// Peak memory of a whole headless gallery run is measured outside, with
+//   /usr/bin/time -v build/bin/sorvel-vantor --gallery --headless --automation < commands
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/gallery/gallery_scene.hpp"
+#include "platform/app/runtime.hpp"
+#include "platform/render/headless/headless_renderer.hpp"
+#include "platform/render/sdl/sdl_window.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/storage/memory_key_value_store.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/ui_system.hpp"
+
+namespace {
+
+using namespace platform;
+
+std::filesystem::path TempUserDir() {
+    std::random_device rd;
+    auto p = std::filesystem::temp_directory_path() / ("sv-bench-gallery-" + std::to_string(rd()));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+std::unique_ptr<Runtime> MakeRuntime(const std::filesystem::path& userDir, int width, int height, bool virtualClock) {
+    RuntimeConfig config;
+    config.store = std::make_unique<MemoryKeyValueStore>();
+    config.userDir = userDir;
+    config.dataDir = SV_TEST_DATA_DIR;
+    config.virtualClock = virtualClock;
+    config.screenWidth = width;
+    config.screenHeight = height;
+    config.headless = virtualClock;
+    return std::make_unique<Runtime>(std::move(config));
+}
+
+// Opens the gallery and scrolls its page to `share` (0 top, 1 bottom).
+void OpenGallery(Runtime& runtime, float share) {
+    sv::gallery::RegisterGalleryScene(runtime);
+    runtime.LoadSceneNow(sv::gallery::kGalleryScene);
+    runtime.RunFrame();
+    if (auto* scroll = runtime.GetWorld().FindObjectOfType<ScrollRect>()) scroll->SetNormalizedPosition(share);
+    for (int i = 0; i < 5; ++i) runtime.RunFrame();  // rasterise what this part of the page shows
+}
+
+void Report(benchmark::State& state, const Renderer& renderer, const RendererStats& before) {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["text_rasters_per_frame"] =
+        static_cast<double>(renderer.Stats().textRasterisations - before.textRasterisations) / frames;
+    state.counters["sprite_rasters_per_frame"] =
+        static_cast<double>(renderer.Stats().spriteRasterisations - before.spriteRasterisations) / frames;
+    state.counters["draw_calls_per_frame"] = static_cast<double>(renderer.Stats().drawCalls - before.drawCalls) / frames;
+}
+
+void BM_GalleryFrameHeadless(benchmark::State& state) {
+    const auto userDir = TempUserDir();
+    {
+        auto runtime = MakeRuntime(userDir, 1080, 1920, true);
+        HeadlessRenderer renderer(1080, 1920, runtime->DataDir());
+        // Every frame drawn, as a window would (a headless run draws only for screenshots).
+        UiSystem ui(*runtime, &renderer, UiSystem::Options{.drawEveryFrame = true});
+        OpenGallery(*runtime, static_cast<float>(state.range(0)) / 100.0f);
+        const RendererStats before = renderer.Stats();
+        for (auto _ : state) runtime->RunFrame();
+        Report(state, renderer, before);
+    }
+    std::filesystem::remove_all(userDir);
+}
+BENCHMARK(BM_GalleryFrameHeadless)->Arg(0)->Arg(50)->Arg(100)->ArgName("page_percent")->Unit(benchmark::kMillisecond);
+
+void BM_GalleryFrameWindow(benchmark::State& state) {
+    const auto userDir = TempUserDir();
+    {
+        std::unique_ptr<SdlWindow> window;
+        try {
+            window = std::make_unique<SdlWindow>("gallery bench", 1080, 1920, false, SV_TEST_DATA_DIR);
+        } catch (const std::exception& e) {
+            state.SkipWithError((std::string("no window here: ") + e.what()).c_str());
+            return;
+        }
+        const std::string name = window->RendererName();
+        if (name.find("opengl") == std::string::npos) {
+            state.SkipWithError(("no OpenGL renderer here (SDL gave '" + name + "'); run it on a desktop").c_str());
+            return;
+        }
+        auto runtime = MakeRuntime(userDir, 1080, 1920, false);
+        UiSystem ui(*runtime, &window->GetRenderer(), UiSystem::Options{.drawEveryFrame = true});
+        OpenGallery(*runtime, static_cast<float>(state.range(0)) / 100.0f);
+        const RendererStats before = window->GetRenderer().Stats();
+        for (auto _ : state) {
+            window->PollEvents(*runtime, ui.Input());
+            runtime->RunFrame();
+            state.PauseTiming();
+            window->Present();  // waits for the display's refresh: not the frame's own cost
+            state.ResumeTiming();
+        }
+        Report(state, window->GetRenderer(), before);
+        state.SetLabel(name);
+    }
+    std::filesystem::remove_all(userDir);
+}
+BENCHMARK(BM_GalleryFrameWindow)->Arg(0)->Arg(50)->ArgName("page_percent")->Unit(benchmark::kMillisecond);
+
+}  // namespace
