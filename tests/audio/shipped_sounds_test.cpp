@@ -1,7 +1,7 @@
 // The sound record we ship and the clips the build synthesised for it: a
 // group for every name the game plays and none it does not, every clip there
 // with its length, loops that run on into their start without a click, and
-// every clip at the same loudness without clipping.
+// every clip at the same loudness, centred on zero, without clipping.
 
 #include <gtest/gtest.h>
 
@@ -150,8 +150,13 @@ TEST(ShippedSounds, EveryClipHasTheSameLoudnessAndNoneClips) {
             const auto pcm = audio_test::ReadPcm16(kBuildData / clip);
             ASSERT_TRUE(pcm.has_value());
             float peak = 0.0f;
-            for (float s : pcm->samples) peak = std::max(peak, std::fabs(s));
+            double sum = 0.0;
+            for (float s : pcm->samples) {
+                peak = std::max(peak, std::fabs(s));
+                sum += s;
+            }
             EXPECT_LT(Db(peak), -0.9);
+            EXPECT_LT(std::fabs(sum / static_cast<double>(pcm->samples.size())), 1e-3) << "no constant offset";
             EXPECT_NEAR(ActiveRmsDb(*pcm), -18.0, 1.0);
         }
     }

@@ -37,6 +37,7 @@ const std::vector<ClipSpec>& Catalogue() {
 
 Stereo Master(const ClipSpec& spec) {
     Stereo sound = spec.render();
+    RemoveDc(sound, spec.loop);
     if (spec.loop) {
         // Pointwise gain and a memoryless soft knee keep the cut seamless.
         Normalise(sound, kTargetRmsDb, kCeilingDb);

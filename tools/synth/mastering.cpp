@@ -84,6 +84,28 @@ Stereo CutLoop(const Stereo& rendered, std::size_t cycleFrames, double searchSec
     return loop;
 }
 
+void RemoveDc(Stereo& sound, bool loop) {
+    for (Mono* channel : {&sound.left, &sound.right}) {
+        if (channel->empty()) continue;
+        if (loop) {
+            double sum = 0.0;
+            for (float x : *channel) sum += x;
+            const auto mean = static_cast<float>(sum / static_cast<double>(channel->size()));
+            for (float& x : *channel) x -= mean;
+            continue;
+        }
+        const double r = 1.0 - 2.0 * kPi * 20.0 / kRate;
+        double previousIn = 0.0;
+        double previousOut = 0.0;
+        for (float& x : *channel) {
+            const double out = x - previousIn + r * previousOut;
+            previousIn = x;
+            previousOut = out;
+            x = static_cast<float>(out);
+        }
+    }
+}
+
 void FadeIn(Stereo& sound, double seconds) {
     const std::size_t n = std::min(sound.Frames(), Frames(seconds));
     for (std::size_t i = 0; i < n; ++i) {

@@ -24,6 +24,12 @@ void Normalise(Stereo& sound, double targetRmsDb, double ceilingDb);
 // and the end runs on into the start without a step.
 Stereo CutLoop(const Stereo& rendered, std::size_t cycleFrames, double searchSeconds);
 
+// Takes away a constant offset (the first half-wave of a kick or a timpani
+// hit leaves one), which wastes headroom and clicks when a voice is cut off.
+// A loop loses its mean, sample by sample, so its seam stays whole; anything
+// else goes through a gentle 20 Hz high-pass.
+void RemoveDc(Stereo& sound, bool loop);
+
 void FadeIn(Stereo& sound, double seconds);
 void FadeOut(Stereo& sound, double seconds);
 // Drops the tail once it stays below the threshold (dB under the peak), then
