@@ -170,6 +170,8 @@ float ScrollSnap::DragUnits(const PointerEventData& e) const {
     return now.x - before.x;
 }
 
+bool ScrollSnap::AcceptsDrag(Vec2 firstMove) const { return std::fabs(firstMove.x) >= std::fabs(firstMove.y); }
+
 void ScrollSnap::OnBeginDrag(const PointerEventData&) {
     if (NumberOfPanels() == 0) return;
     _snap.Kill();  // a drag catches the row where it is

@@ -39,7 +39,8 @@ public:
     float Evaluate(float distance) const { return curve ? curve(distance) : distance; }
 };
 
-class ScrollSnap : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollSnap : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+                   public IDragDirectionFilter {
 public:
     WeakRef<SceneObject> content;  // the row; its children are the panels
     float panelStep = 0.0f;        // canvas units between panel centres; 0: this object's width
@@ -85,6 +86,8 @@ public:
     // between panels 1 and 2.
     float ScrollPosition() const { return _position; }
 
+    // Sideways drags only: an upward swipe over the carousel scrolls the page around it.
+    bool AcceptsDrag(Vec2 firstMove) const override;
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
