@@ -59,6 +59,11 @@ TEST(RichText, ParsesTheGamesTags) {
     // A sprite inside a colour takes that colour for its tint.
     ExpectSpans("<color=red><sprite name=\"vantik\" tint=1></color>",
                 {{"", Color{255, 0, 0, 255}, 1.0f, {}, false, "ui/vantik", true}});
+    // The money labels' suffix: attributes in either order, a size around the sprite.
+    ExpectSpans(" <size=83%><sprite tint=1 name=\"vantik_white_hr\">",
+                {{" "}, {"", {}, 0.83f, {}, false, "ui/vantik_white_hr", true}});
+    // Another sprite set by name.
+    ExpectSpans("<sprite=\"friends\" name=professor>", {{"", {}, 1.0f, {}, false, "friends/professor", false}});
     // Without tint=1 it keeps its own colours; a path names any sprite.
     ExpectSpans("<sprite name=friends/professor/>", {{"", {}, 1.0f, {}, false, "friends/professor", false}});
 }

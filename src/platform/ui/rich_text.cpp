@@ -168,7 +168,8 @@ private:
             if (spriteName.empty()) return false;
             Flush();
             RichSpan span;
-            span.sprite = RichText::InlineSprite(spriteName);
+            // <sprite="set" name=x> picks the sprite set; plain <sprite name=x> the default one.
+            span.sprite = value.empty() ? RichText::InlineSprite(spriteName) : RichText::InlineSprite(spriteName, value);
             span.tint = tint;
             Apply(span);
             _spans.push_back(std::move(span));
@@ -236,9 +237,10 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
     return std::nullopt;
 }
 
-Sprite RichText::InlineSprite(std::string_view name) {
+Sprite RichText::InlineSprite(std::string_view name, std::string_view set) {
     if (name.find('/') != std::string_view::npos) return Sprite(std::string(name));
-    return Sprite("ui/" + std::string(name));
+    if (set.empty()) set = kDefaultSpriteSet;
+    return Sprite(std::string(set) + "/" + std::string(name));
 }
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 //   blue, yellow, orange, purple, grey, gold, navy) ... </color>
 //   <size=N%> (relative) or <size=N> (canvas units) ... </size>
 //   <b> ... </b>
-//   <sprite name=vantik tint=1>  an inline sprite of the game's sprite set
-//     (data/art/ui/<name>); tint=1 paints it in the colour of the text around it.
+//   <sprite name=vantik tint=1>  an inline sprite of the default sprite set
+//     (data/art/ui/<name>); tint=1 paints it in the colour of the text around
+//     it. <sprite="friends" name=professor> takes it from another set (the
+//     folder data/art/friends); attributes come in any order.
 // Tags nest; a tag that is not one of these is shown as written.
 
 #include <optional>
@@ -36,9 +38,10 @@ public:
     // The text without its tags (inline sprites left out).
     static std::string PlainText(std::string_view text);
     static std::optional<Color> ParseColor(std::string_view value);
-    // The sprite an inline sprite name stands for: "vantik" is "ui/vantik";
-    // a name with a slash is taken as a sprite path.
-    static Sprite InlineSprite(std::string_view name);
+    static constexpr std::string_view kDefaultSpriteSet = "ui";
+    // The sprite an inline sprite name stands for in a set: "vantik" is
+    // "ui/vantik"; a name with a slash is taken as a sprite path.
+    static Sprite InlineSprite(std::string_view name, std::string_view set = kDefaultSpriteSet);
 };
 
 }  // namespace platform
