@@ -5,7 +5,11 @@
 
 #include "platform/ads/ads.hpp"
 #include "platform/ads/house_ads_sdk.hpp"
+#include "platform/input/input_event.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "support/test_runtime.hpp"
 
 namespace {
@@ -186,6 +190,75 @@ TEST(AdsHouseSdk, ParsesTheCommandLineChoice) {
     EXPECT_EQ(platform::ads::ParseMode("offline"), platform::ads::Mode::Offline);
     EXPECT_EQ(platform::ads::ParseMode("Offline"), std::nullopt);
     EXPECT_EQ(platform::ads::ParseMode(""), std::nullopt);
+}
+
+// The overlay objects under the ads' own object (which outlives scenes).
+int OverlaysOnShow(platform::World& world) {
+    int count = 0;
+    std::vector<platform::ads::HouseAdsOverlay*> all;
+    world.PersistentRoot().GetComponentsInChildren<platform::ads::HouseAdsOverlay>(all);
+    for (auto* overlay : all) count += !overlay->Object().PendingDestroy();
+    return count;
+}
+
+TEST(AdsHouseSdk, AShownAdCoversTheGameCountsDownAndItsButtonClosesIt) {
+    testing_support::TestRuntime rt;
+    platform::UiSystem ui{rt.Runtime(), nullptr};
+    HouseAdsSdk sdk;
+    Init(sdk);
+    rt.Advance(1.6);
+    Recorder rec(sdk, rt.Runtime());
+    EXPECT_EQ(OverlaysOnShow(rt.World()), 0);
+
+    ASSERT_TRUE(sdk.Show(AdType::RewardedVideo, "default"));
+    ASSERT_NE(sdk.Overlay(), nullptr);
+    EXPECT_EQ(OverlaysOnShow(rt.World()), 1);
+    EXPECT_EQ(sdk.Overlay()->CountdownText(), "Осталось 3 с");
+    rt.Advance(1.2);
+    EXPECT_EQ(sdk.Overlay()->CountdownText(), "Осталось 2 с");
+
+    ui.Refresh();
+    const platform::Rect view = ui.Viewport();
+    platform::SceneObject* hit = ui.HitTest({view.x + view.width / 2, view.y + 10});
+    ASSERT_NE(hit, nullptr);
+    while (hit->Parent() && hit->Name() != platform::ads::HouseAdsOverlay::kObjectName) hit = hit->Parent();
+    EXPECT_EQ(hit->Name(), platform::ads::HouseAdsOverlay::kObjectName) << "the game beneath cannot be pressed";
+
+    std::string error;
+    auto close = ui.Find("text=Закрыть без награды", true, error);
+    ASSERT_TRUE(close.has_value()) << error;
+    ui.Input().Push(platform::InputEvent::PointerDown(close->center));
+    ui.Input().Push(platform::InputEvent::PointerUp(close->center));
+    ui.ProcessInput();
+    EXPECT_EQ(rec.What(),
+              (std::vector<std::string>{"shown rewarded", "finished rewarded closed-early", "closed rewarded"}));
+    EXPECT_EQ(sdk.Overlay(), nullptr);
+    rt.RunFrames(1);
+    EXPECT_EQ(OverlaysOnShow(rt.World()), 0);
+
+    // An interstitial that plays to its end takes its overlay with it.
+    ASSERT_TRUE(sdk.Show(AdType::Interstitial, "default"));
+    ui.Refresh();
+    EXPECT_TRUE(ui.Find("text=Закрыть", true, error).has_value()) << error;
+    rt.Advance(HouseAdsSdk::kInterstitialPlaySeconds + 0.05);
+    EXPECT_EQ(rec.What().back(), "closed interstitial");
+    EXPECT_EQ(OverlaysOnShow(rt.World()), 0);
+
+    // The back button closes an ad too.
+    rt.Advance(HouseAdsSdk::kLoadSeconds);
+    ASSERT_TRUE(sdk.Show(AdType::RewardedVideo, "default"));
+    ui.Refresh();
+    ui.Input().Push(platform::InputEvent::KeyDown(platform::Key::Escape));
+    ui.ProcessInput();
+    EXPECT_EQ(rec.What()[rec.What().size() - 2], "finished rewarded closed-early");
+}
+
+TEST(AdsHouseSdk, TheCountdownShowsWholeSecondsLeftRoundedUp) {
+    const std::pair<double, const char*> cases[] = {
+        {3.0, "Осталось 3 с"}, {2.01, "Осталось 3 с"}, {2.0, "Осталось 2 с"},
+        {0.2, "Осталось 1 с"}, {0.0, "Осталось 0 с"},  {-0.5, "Осталось 0 с"},
+    };
+    for (const auto& [left, text] : cases) EXPECT_EQ(platform::ads::HouseAdsOverlay::CountdownFor(left), text) << left;
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 namespace platform::ads {
 namespace {
 
-const char* NameOf(AdType type) { return type == AdType::Interstitial ? "interstitial" : "rewarded video"; }
+const char* NameOf(AdType type) {
+    return type == AdType::Interstitial ? "interstitial" : "rewarded video";
+}
 
 HouseAdsStep LoadStepOf(AdType type) {
     return type == AdType::Interstitial ? HouseAdsStep::FinishLoadingInterstitial
@@ -21,6 +23,7 @@ HouseAdsStep LoadStepOf(AdType type) {
 HouseAdsSdk::HouseAdsSdk(bool offline) : _offline(offline) {}
 
 HouseAdsSdk::~HouseAdsSdk() {
+    DismissOverlay();
     if (HouseAdsPlayer* player = _player.Get()) {
         player->Forget();
         SceneObject::Destroy(player->Object());
@@ -122,26 +125,33 @@ void HouseAdsSdk::PlayerGone() {
     for (Slot& slot : _slots) slot.loading = false;
     // An ad on screen has nobody left to end it: it is gone with the run.
     _showing.reset();
+    _overlay.Reset();  // it was a child of the player's object
 }
 
 bool HouseAdsSdk::IsInitialised(AdType type) const {
     return _state == InitState::Initialised && SlotOf(type).requested;
 }
 
-bool HouseAdsSdk::IsLoaded(AdType type) const { return SlotOf(type).loaded; }
+bool HouseAdsSdk::IsLoaded(AdType type) const {
+    return SlotOf(type).loaded;
+}
 
 bool HouseAdsSdk::CanShow(AdType type, std::string_view placement) const {
     return IsInitialised(type) && IsLoaded(type) && !_showing && placement == kDefaultPlacement;
 }
 
-bool HouseAdsSdk::IsAutoCache(AdType type) const { return SlotOf(type).autoCache; }
+bool HouseAdsSdk::IsAutoCache(AdType type) const {
+    return SlotOf(type).autoCache;
+}
 
 void HouseAdsSdk::SetAutoCache(AdType type, bool autoCache) {
     SlotOf(type).autoCache = autoCache;
     if (autoCache) StartLoading(type);
 }
 
-void HouseAdsSdk::Cache(AdType type) { StartLoading(type); }
+void HouseAdsSdk::Cache(AdType type) {
+    StartLoading(type);
+}
 
 bool HouseAdsSdk::Show(AdType type, std::string_view placement) {
     if (!CanShow(type, placement)) {
@@ -157,6 +167,11 @@ bool HouseAdsSdk::Show(AdType type, std::string_view placement) {
     }
     SlotOf(type).loaded = false;  // a shown ad is used up
     _showing = ShowingAd{type, std::string(placement), play, Runtime::Current().NowMicros(), _settings.testing};
+    DismissOverlay();
+    if (HouseAdsPlayer* player = _player.Get()) {
+        _overlay = &HouseAdsOverlay::Open(player->Object(), {type, play, _showing->startedMicros, _settings.testing},
+                                          [this] { CloseShowing(); });
+    }
     Note(std::string(NameOf(type)) + " shown");
     Shown.Invoke(type);
     return true;
@@ -166,9 +181,15 @@ void HouseAdsSdk::CloseShowing() {
     if (_showing) EndShowing(AdResult::ClosedEarly);
 }
 
+void HouseAdsSdk::DismissOverlay() {
+    if (HouseAdsOverlay* overlay = _overlay.Get()) overlay->Dismiss();
+    _overlay.Reset();
+}
+
 void HouseAdsSdk::EndShowing(AdResult result) {
     const AdType type = _showing->type;
     _showing.reset();
+    DismissOverlay();
     ++_showTicket;  // the pending end of this ad, if any, no longer applies
     Note(std::string(NameOf(type)) + (result == AdResult::Completed ? " watched to the end" : " closed early"));
     Finished.Invoke(type, result);

@@ -3,9 +3,10 @@
 //
 // Initialising takes a short while of game time, then the interstitial and the
 // rewarded video load one after the other's delay (automatic caching is on for
-// both). A shown ad plays for a short, fixed time and ends by itself; the
-// overlay that draws it (Showing) may close it earlier (CloseShowing). A shown
-// ad is used up; with automatic caching the next one loads at once.
+// both). A shown ad plays for a short, fixed time and ends by itself; its
+// overlay (HouseAdsOverlay) covers the game meanwhile and lets the player close
+// it earlier (CloseShowing). A shown ad is used up; with automatic caching the
+// next one loads at once.
 //
 // Offline, nothing ever initialises or loads: the game sees an SDK that never
 // becomes ready, as on a phone without a connection.
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "platform/ads/ads_sdk.hpp"
+#include "platform/ads/house_ads_overlay.hpp"
 #include "platform/ads/house_ads_player.hpp"
 #include "platform/scene/handle.hpp"
 
@@ -62,6 +64,8 @@ public:
     bool Offline() const { return _offline; }
 
     const std::optional<ShowingAd>& Showing() const { return _showing; }
+    // The overlay of the ad on show, or null.
+    HouseAdsOverlay* Overlay() const { return _overlay.Get(); }
     // The player closed the ad before its end.
     void CloseShowing();
 
@@ -90,6 +94,7 @@ private:
     void ScheduleInitialising();
     void StartLoading(AdType type);
     void EndShowing(AdResult result);
+    void DismissOverlay();
     void Note(const std::string& line) const;
 
     bool _offline;
@@ -102,6 +107,7 @@ private:
     std::uint64_t _showTicket = 0;
     std::uint64_t _nextTicket = 1;
     WeakRef<HouseAdsPlayer> _player;
+    WeakRef<HouseAdsOverlay> _overlay;
 };
 
 }  // namespace platform::ads
