@@ -397,6 +397,32 @@ TEST_F(ScrollFixture, OneWayRowInsideTheColumnLeavesVerticalSwipesToTheColumn) {
     EXPECT_NEAR(ContentTop(), 560, 0.01f);
 }
 
+TEST_F(ScrollFixture, SliderOnThePageKeepsSidewaysDragsAndLeavesVerticalOnesToThePage) {
+    scroll.inertia = false;
+    SceneObject& o = Box(content, "Volume", {0, 0, 600, 60});
+    o.Transform().Anchor({0, 1});
+    o.Transform().pivot = {0, 1};
+    o.Transform().anchoredPosition = {0, 0};  // canvas x 100..700, y 440..500
+    o.AddComponent<platform::Image>();
+    auto& slider = o.AddComponent<platform::Slider>();
+    Frame();
+    Down({400, 470});  // the press sets half way
+    Move({400, 485});
+    Move({400, 500});
+    Up({400, 500});
+    Frame();
+    EXPECT_NEAR(slider.Value(), 0.5f, 1e-4f);
+    EXPECT_NEAR(ContentTop(), 530, 0.01f);  // the page scrolled by the 30 up
+
+    Down({400, 485});  // the slider now shows at y 470..500
+    Move({460, 487});
+    Move({520, 487});
+    Up({520, 487});
+    Frame();
+    EXPECT_NEAR(slider.Value(), 0.7f, 1e-4f);
+    EXPECT_NEAR(ContentTop(), 530, 0.01f);
+}
+
 TEST_F(ScrollFixture, ButtonInsideTheListStillClicksOnATap) {
     SceneObject& item = Box(content, "Item", {0, 0, 300, 100});
     item.Transform().Anchor({0, 1});

@@ -78,4 +78,9 @@ void Slider::OnDrag(const PointerEventData& e) {
 
 void Slider::OnEndDrag(const PointerEventData&) {}
 
+bool Slider::AcceptsDrag(Vec2 m) const {
+    const bool mostlyAcross = std::fabs(m.x) >= std::fabs(m.y);
+    return direction == Direction::LeftToRight ? mostlyAcross : !mostlyAcross;
+}
+
 }  // namespace platform

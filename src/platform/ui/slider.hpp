@@ -16,7 +16,8 @@ class Slider : public Selectable,
                public IPointerUpHandler,
                public IBeginDragHandler,
                public IDragHandler,
-               public IEndDragHandler {
+               public IEndDragHandler,
+               public IDragDirectionFilter {
 public:
     enum class Direction { LeftToRight, BottomToTop };
 
@@ -41,6 +42,9 @@ public:
     void OnBeginDrag(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
+    // Takes drags along its own axis; a swipe across it (on a scrolling
+    // page) goes to the page.
+    bool AcceptsDrag(Vec2 firstMove) const override;
 
 protected:
     void Awake() override { UpdateVisuals(); }
