@@ -2,7 +2,9 @@
 // 1080x1920, off screen (SDL's software renderer) and in a window (the
 // accelerated renderer; skipped with a message where there is no display or
 // no OpenGL). Counters report how many labels and sprites were rasterised
-// per frame once the page has been drawn: an unchanged label must stay at 0.
+// per frame once the page has been drawn (the clip player's clock label
+// changes ten times a second; the rest stay put), and how often the
+// unchanged title was laid out again: it must stay at 0.
 //
 // Peak memory of a whole headless gallery run is measured outside, with
 //   /usr/bin/time -v build/bin/sorvel-vantor --gallery --headless --automation < commands
@@ -21,6 +23,7 @@
 #include "platform/scene/world.hpp"
 #include "platform/storage/memory_key_value_store.hpp"
 #include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/text.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace {
@@ -55,8 +58,17 @@ void OpenGallery(Runtime& runtime, float share) {
     for (int i = 0; i < 5; ++i) runtime.RunFrame();  // rasterise what this part of the page shows
 }
 
-void Report(benchmark::State& state, const Renderer& renderer, const RendererStats& before) {
+// The gallery's title: a label that never changes.
+const Text* Title(Runtime& runtime) {
+    SceneObject* o = runtime.GetWorld().SceneRoot().FindDescendant("GalleryTitle");
+    return o ? o->GetComponent<Text>() : nullptr;
+}
+
+void Report(benchmark::State& state, const Renderer& renderer, const RendererStats& before, const Text* title,
+            std::uint64_t titleVersion) {
     const double frames = static_cast<double>(state.iterations());
+    // Lay-outs (and so rasterisations) of the unchanged title during the run: must be 0.
+    if (title) state.counters["title_relayouts"] = static_cast<double>(title->LayoutVersion() - titleVersion);
     state.counters["text_rasters_per_frame"] =
         static_cast<double>(renderer.Stats().textRasterisations - before.textRasterisations) / frames;
     state.counters["sprite_rasters_per_frame"] =
@@ -73,8 +85,10 @@ void BM_GalleryFrameHeadless(benchmark::State& state) {
         UiSystem ui(*runtime, &renderer, UiSystem::Options{.drawEveryFrame = true});
         OpenGallery(*runtime, static_cast<float>(state.range(0)) / 100.0f);
         const RendererStats before = renderer.Stats();
+        const Text* title = Title(*runtime);
+        const std::uint64_t titleVersion = title ? title->LayoutVersion() : 0;
         for (auto _ : state) runtime->RunFrame();
-        Report(state, renderer, before);
+        Report(state, renderer, before, title, titleVersion);
     }
     std::filesystem::remove_all(userDir);
 }
@@ -99,6 +113,8 @@ void BM_GalleryFrameWindow(benchmark::State& state) {
         UiSystem ui(*runtime, &window->GetRenderer(), UiSystem::Options{.drawEveryFrame = true});
         OpenGallery(*runtime, static_cast<float>(state.range(0)) / 100.0f);
         const RendererStats before = window->GetRenderer().Stats();
+        const Text* title = Title(*runtime);
+        const std::uint64_t titleVersion = title ? title->LayoutVersion() : 0;
         for (auto _ : state) {
             window->PollEvents(*runtime, ui.Input());
             runtime->RunFrame();
@@ -106,7 +122,7 @@ void BM_GalleryFrameWindow(benchmark::State& state) {
             window->Present();  // waits for the display's refresh: not the frame's own cost
             state.ResumeTiming();
         }
-        Report(state, window->GetRenderer(), before);
+        Report(state, window->GetRenderer(), before, title, titleVersion);
         state.SetLabel(name);
     }
     std::filesystem::remove_all(userDir);

@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_scene.hpp"
 
+#include "app/gallery/effects_section.hpp"
 #include "app/gallery/gallery_kit.hpp"
 #include "app/gallery/gallery_sections.hpp"
 #include "platform/app/runtime.hpp"
@@ -91,6 +92,7 @@ void BuildGallery(World& world) {
     BuildTextSection(page);
     BuildPicturesSection(page);
     BuildLayoutSection(page);
+    BuildEffectsSection(page);
 }
 
 void RegisterGalleryScene(Runtime& runtime) { runtime.Scenes().RegisterScene(kGalleryScene, BuildGallery); }
