@@ -1,6 +1,6 @@
 #include "bot.hpp"
 
-#include <algorithm>
+#include <utility>
 
 #include "content/level_data.hpp"
 #include "content/question.hpp"
