@@ -121,7 +121,7 @@ void GameHost::AskQuestion() {
 void GameHost::OnAnswerTheQuestion(const AnswerTheQuestionSignal&) { _revealUnderWay = true; }
 
 void GameHost::Check2TheAnswer(const CheckAnswerTheQuestionSignal& signal) {
-    if (!currentQuestion) return;
+    if (!currentQuestion || !_gameRunning) return;
     const bool right = currentQuestion->IsRightAnswer(signal.answerID);
     if (!signal.Shielded) {
         if (right) {

@@ -21,7 +21,7 @@
 // A game that has stopped stays stopped: a verdict or a time-out that
 // arrives afterwards (a shielded answer still being revealed when the player
 // took the money, a late report of a sponsor video) is ignored, so no game
-// is ended or paid twice.
+// is ended or paid twice and nothing is revealed over the game-over view.
 
 #include <memory>
 #include <optional>

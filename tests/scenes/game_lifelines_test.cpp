@@ -115,9 +115,11 @@ TEST(GameLifelines, AShieldedAnswerStillBeingRevealedWhenTheMoneyIsTakenChangesN
         auto& heard = *game.heard;
         game.ClimbTo(7);
         game.Bus().Invoke(sv::UseCanMakeMistakeSignal());
+        gameplay_test::Recorder<sv::ShowWrongAnswerSignal> wrongs(game.Bus());
         game.Bus().Invoke(sv::AnswerTheQuestionSignal(right ? game.RightAnswer() : game.WrongAnswer(), true));
         game.TakeTheMoney();
-        game.Advance(3);  // the verdict of the reveal comes after the stop
+        game.Advance(3);  // the reveal and the verdict come after the stop
+        EXPECT_EQ(wrongs.Count(), 0u);
         EXPECT_EQ(heard.stops.Count(), 1u);
         EXPECT_EQ(heard.correct.Count(), 6u);
         EXPECT_EQ(heard.questions.Count(), 7u);
