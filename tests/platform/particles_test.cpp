@@ -50,6 +50,15 @@ TEST_F(ParticlesTest, BornAtTheRateAndGoneAfterTheirLifetime) {
     EXPECT_EQ(fx.ParticleCount(), 5) << "never more than the cap";
 }
 
+TEST_F(ParticlesTest, PlayOnAwakeSetJustAfterAddingStartsBeforeTheFirstFrame) {
+    platform::SceneObject& other = rt.World().CreateObject("Fountain");
+    auto& fountain = other.AddComponent<ParticleSystem>();
+    fountain.playOnAwake = true;
+    EXPECT_FALSE(fountain.IsPlaying());
+    rt.RunFrames(1);
+    EXPECT_TRUE(fountain.IsPlaying());
+}
+
 TEST_F(ParticlesTest, StopEndsBirthsAndTheLivingOnesFinish) {
     fx.Play();
     rt.Advance(1.0);

@@ -181,8 +181,8 @@ void BuildCarousel(SceneObject& page) {
     snap.startingPanel = 1;
     snap.AddTransitionEffect(std::make_unique<ShrinkAway>());
 
-    const Color colours[] = {{46, 160, 90, 255}, {232, 185, 72, 255}, {200, 60, 55, 255}, {80, 120, 220, 255},
-                             {150, 90, 200, 255}};
+    const Color colours[] = {{46, 160, 90, 255}, {80, 120, 220, 255}, {200, 60, 55, 255}, {150, 90, 200, 255},
+                             {30, 140, 160, 255}};
     const char* sprites[] = {"gallery/medal", "gallery/star", "gallery/lozenge", "gallery/medal", "gallery/star"};
     for (int i = 0; i < 5; ++i) {
         auto panel = std::make_unique<SceneObject>("CarouselPanel" + std::to_string(i));
@@ -230,7 +230,7 @@ public:
     std::string_view TypeName() const override { return "DropTarget"; }
 
     void Light(bool on) {
-        if (auto* image = Object().GetComponent<Image>()) image->color = on ? palette::Gold : palette::Stage;
+        if (auto* image = Object().GetComponent<Image>()) image->color = on ? palette::Gold : kTrack;
         if (auto* fx = Object().GetComponentInChildren<ParticleSystem>()) {
             if (on) {
                 fx->Play();
@@ -313,8 +313,11 @@ void BuildTriggers(SceneObject& page) {
     const char* labels[] = {"левая цель", "правая цель"};
     const float xs[] = {80.0f, 330.0f};
     for (int i = 0; i < 2; ++i) {
-        Image& target = Block(area, names[i], {200.0f, 200.0f}, palette::Stage, {xs[i], 20.0f});
+        Image& target = Block(area, names[i], {200.0f, 200.0f}, kTrack, {xs[i], 20.0f});
         target.Object().AddComponent<DropTarget>().label = labels[i];
+        Text& caption = Label(target.Object(), std::string(names[i]) + "Caption", i == 0 ? "Сюда" : "Или сюда", 30.0f,
+                              TextAnchor::MiddleCenter);
+        caption.Object().Transform().Stretch();
         target.Object().AddComponent<BoxCollider2D>();
         Sparkles(target.Object(), std::string(names[i]) + "Sparkles", 100.0f - 4.0f);
     }
@@ -333,14 +336,14 @@ void BuildTriggers(SceneObject& page) {
     auto& fx = fountain.AddComponent<ParticleSystem>();
     fx.radius = 20.0f;
     fx.rate = 70.0f;
-    fx.speed = 160.0f;
-    fx.lifetime = 1.6f;
-    fx.gravity = {0.0f, -140.0f};
+    fx.speed = 120.0f;
+    fx.lifetime = 1.1f;
+    fx.gravity = {0.0f, -160.0f};
     fx.startSize = 20.0f;
     fx.endSize = 3.0f;
     fx.startColor = palette::GoldLight;
     fx.endColor = Color{200, 60, 55, 0};
-    fx.playOnAwake = true;
+    fx.Play();
 }
 
 // --- Dissolve --------------------------------------------------------------
@@ -379,6 +382,7 @@ void BuildDissolve(SceneObject& page) {
     auto& fx = top.AddComponent<Dissolve>(Sprite("gallery/stage"));
     fx.raycastTarget = false;
     fx.duration = 1.4f;
+    fx.grain = 26.0f;
     top.AddComponent<DissolveLoop>();
 }
 

@@ -16,8 +16,9 @@ std::uint8_t Lerp8(std::uint8_t a, std::uint8_t b, float t) {
 constexpr float kMaxStep = 1.0f / 30.0f;
 }  // namespace
 
-void ParticleSystem::Awake() {
-    if (playOnAwake) Play();
+void ParticleSystem::Start() {
+    // At the start step, so a flag set just after the component was added counts.
+    if (playOnAwake && !_playing) Play();
 }
 
 void ParticleSystem::Play() {

@@ -46,7 +46,7 @@ public:
     Vec2 gravity{0.0f, 0.0f};   // canvas units a second squared
     float spinSpeed = 90.0f;    // ± degrees a second, at random
     int maxParticles = 300;
-    bool playOnAwake = false;
+    bool playOnAwake = false;   // starts before its first frame
     Sprite sprite;              // drawn tinted; a plain square without one
     std::uint64_t seed = 1;
 
@@ -71,7 +71,7 @@ public:
     void Draw(const UiDrawContext& context) override;
 
 protected:
-    void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
