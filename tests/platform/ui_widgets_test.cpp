@@ -340,6 +340,21 @@ TEST_F(ScrollFixture, ContentShorterThanTheViewSitsAtTheTopWhateverItsAnchors) {
     EXPECT_NEAR(ContentTop(), 500, 0.01f);
 }
 
+TEST_F(ScrollFixture, AViewportInsideTheScrollerSetsTheEnds) {
+    // The scroller keeps a 100-unit header; the list shows in the viewport below it.
+    SceneObject& port = Box(view, "Viewport", {0, 0, 600, 300});  // canvas y 100..400
+    port.AddComponent<platform::RectMask>();
+    content.SetParent(port);
+    scroll.viewport = port;
+    scroll.inertia = false;
+    Frame();
+    EXPECT_NEAR(ContentTop(), 400, 0.01f);
+    Flick(100, 10);  // far: stops with the bottom on the viewport's bottom
+    EXPECT_NEAR(RectGeometry::CanvasRect(content).y, 100, 0.01f);
+    EXPECT_NEAR(ContentTop(), 1100, 0.01f);
+    EXPECT_EQ(scroll.NormalizedPosition(), 1);
+}
+
 TEST_F(ScrollFixture, HorizontalViewScrollsLeftAndRight) {
     scroll.vertical = false;
     scroll.horizontal = true;

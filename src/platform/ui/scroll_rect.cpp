@@ -21,10 +21,15 @@ float PointsToUnits(const SceneObject& view) {
 
 }  // namespace
 
+const SceneObject& ScrollRect::View() const {
+    if (const SceneObject* v = viewport.Get()) return *v;
+    return Object();
+}
+
 Vec2 ScrollRect::Correction() const {
     const SceneObject* c = content.Get();
     if (!c) return {};
-    const Rect view = RectGeometry::CanvasRect(Object());
+    const Rect view = RectGeometry::CanvasRect(View());
     const Rect r = RectGeometry::CanvasRect(*c);
     Vec2 out{};
     if (vertical) {
@@ -63,7 +68,7 @@ void ScrollRect::Clamp() {
 float ScrollRect::NormalizedPosition(int axis) const {
     const SceneObject* c = content.Get();
     if (!c) return 0.0f;
-    const Rect view = RectGeometry::CanvasRect(Object());
+    const Rect view = RectGeometry::CanvasRect(View());
     const Rect r = RectGeometry::CanvasRect(*c);
     const float range = axis == 1 ? r.height - view.height : r.width - view.width;
     if (range <= 0) return 0.0f;
@@ -74,7 +79,7 @@ float ScrollRect::NormalizedPosition(int axis) const {
 void ScrollRect::SetNormalizedPosition(float t, int axis) {
     SceneObject* c = content.Get();
     if (!c) return;
-    const Rect view = RectGeometry::CanvasRect(Object());
+    const Rect view = RectGeometry::CanvasRect(View());
     const Rect r = RectGeometry::CanvasRect(*c);
     const float range = std::max(0.0f, axis == 1 ? r.height - view.height : r.width - view.width);
     const float want = std::clamp(t, 0.0f, 1.0f) * range;

@@ -25,6 +25,7 @@ class ScrollRect : public Component,
                    public IDragDirectionFilter {
 public:
     WeakRef<SceneObject> content;
+    WeakRef<SceneObject> viewport;  // the visible area; nothing: this object
     bool vertical = true;
     bool horizontal = false;
     bool inertia = true;
@@ -60,6 +61,7 @@ protected:
     void OnDisable() override;
 
 private:
+    const SceneObject& View() const;
     // The move (canvas units) that brings the content back within the ends.
     Vec2 Correction() const;
     // Moves the content by canvas units as they are, without keeping the ends.
