@@ -13,7 +13,7 @@
 
 namespace audio_test {
 
-struct WavSpec {
+struct WavLayout {
     std::uint16_t format = 1;  // 1 PCM, 3 float, 0xFFFE extensible, others compressed
     std::uint16_t channels = 1;
     std::uint32_t sampleRate = 8000;
@@ -27,8 +27,6 @@ struct WavSpec {
     bool writeFmt = true;
     bool writeData = true;
     std::uint32_t fmtSize = 16;  // bytes of the fmt chunk's body actually written
-    // A generator of the samples (16-bit PCM only); silence when empty.
-    std::vector<std::int16_t> samples;
 };
 
 inline void Put16(std::vector<unsigned char>& out, std::uint16_t v) {
@@ -53,50 +51,42 @@ inline void WriteBytes(const std::filesystem::path& file, const std::vector<unsi
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::vector<unsigned char> WavBytes(const WavSpec& spec) {
-    const std::uint32_t blockAlign = spec.format == 1 || spec.format == 3 || spec.format == 0xFFFE
-                                         ? spec.channels * (spec.bitsPerSample / 8u)
-                                         : 2u * spec.channels;  // some block size for a compressed format
-    const std::uint32_t dataBytes = spec.frames * blockAlign;
+inline std::vector<unsigned char> WavBytes(const WavLayout& layout) {
+    const std::uint32_t blockAlign = layout.format == 1 || layout.format == 3 || layout.format == 0xFFFE
+                                         ? layout.channels * (layout.bitsPerSample / 8u)
+                                         : 2u * layout.channels;  // some block size for a compressed format
+    const std::uint32_t dataBytes = layout.frames * blockAlign;
     std::vector<unsigned char> body;
     PutTag(body, "WAVE");
-    if (spec.writeFmt) {
+    if (layout.writeFmt) {
         std::vector<unsigned char> fmt;
-        Put16(fmt, spec.format);
-        Put16(fmt, spec.channels);
-        Put32(fmt, spec.sampleRate);
-        Put32(fmt, spec.sampleRate * blockAlign);
+        Put16(fmt, layout.format);
+        Put16(fmt, layout.channels);
+        Put32(fmt, layout.sampleRate);
+        Put32(fmt, layout.sampleRate * blockAlign);
         Put16(fmt, static_cast<std::uint16_t>(blockAlign));
-        Put16(fmt, spec.bitsPerSample);
-        fmt.resize(spec.fmtSize, 0);
+        Put16(fmt, layout.bitsPerSample);
+        fmt.resize(layout.fmtSize, 0);
         PutTag(body, "fmt ");
-        Put32(body, spec.fmtSize);
+        Put32(body, layout.fmtSize);
         body.insert(body.end(), fmt.begin(), fmt.end());
     }
-    if (spec.factFrames) {
+    if (layout.factFrames) {
         PutTag(body, "fact");
         Put32(body, 4);
-        Put32(body, *spec.factFrames);
+        Put32(body, *layout.factFrames);
     }
-    for (const auto& [id, bytes] : spec.extraChunks) {
+    for (const auto& [id, bytes] : layout.extraChunks) {
         PutTag(body, id);
         Put32(body, static_cast<std::uint32_t>(bytes.size()));
         body.insert(body.end(), bytes.begin(), bytes.end());
         if (bytes.size() % 2 == 1) body.push_back(0);  // chunks are padded to even sizes
     }
-    if (spec.writeData) {
+    if (layout.writeData) {
         PutTag(body, "data");
-        Put32(body, spec.dataSizeField.value_or(dataBytes));
-        const std::uint32_t written = spec.dataBytesWritten.value_or(dataBytes);
-        std::vector<unsigned char> data(written, 0);
-        if (!spec.samples.empty() && spec.bitsPerSample == 16) {
-            for (std::size_t i = 0; i < spec.samples.size() && 2 * i + 1 < data.size(); ++i) {
-                const auto v = static_cast<std::uint16_t>(spec.samples[i]);
-                data[2 * i] = static_cast<unsigned char>(v & 0xFF);
-                data[2 * i + 1] = static_cast<unsigned char>(v >> 8);
-            }
-        }
-        body.insert(body.end(), data.begin(), data.end());
+        Put32(body, layout.dataSizeField.value_or(dataBytes));
+        const std::uint32_t written = layout.dataBytesWritten.value_or(dataBytes);
+        body.insert(body.end(), static_cast<std::size_t>(written), static_cast<unsigned char>(0));  // silence
     }
     std::vector<unsigned char> bytes;
     PutTag(bytes, "RIFF");
@@ -105,14 +95,14 @@ inline std::vector<unsigned char> WavBytes(const WavSpec& spec) {
     return bytes;
 }
 
-inline void WriteWav(const std::filesystem::path& file, const WavSpec& spec) { WriteBytes(file, WavBytes(spec)); }
+inline void WriteWav(const std::filesystem::path& file, const WavLayout& layout) { WriteBytes(file, WavBytes(layout)); }
 
 // A silent 16-bit mono clip of the given length.
 inline void WriteSilentWav(const std::filesystem::path& file, double seconds, std::uint32_t rate = 8000) {
-    WavSpec spec;
-    spec.sampleRate = rate;
-    spec.frames = static_cast<std::uint32_t>(seconds * rate + 0.5);
-    WriteWav(file, spec);
+    WavLayout layout;
+    layout.sampleRate = rate;
+    layout.frames = static_cast<std::uint32_t>(seconds * rate + 0.5);
+    WriteWav(file, layout);
 }
 
 // One Ogg page (no CRC: our reader does not check it).

@@ -10,20 +10,20 @@
 
 namespace {
 
-using audio_test::WavSpec;
+using audio_test::WavLayout;
 
 struct LengthCase {
     const char* name;
-    WavSpec spec;
+    WavLayout layout;
     double seconds;
     int channels;
     int rate;
     int bits;
 };
 
-WavSpec Spec(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+WavLayout Layout(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
              std::uint32_t frames) {
-    WavSpec s;
+    WavLayout s;
     s.format = format;
     s.channels = channels;
     s.sampleRate = rate;
@@ -34,36 +34,36 @@ WavSpec Spec(std::uint16_t format, std::uint16_t channels, std::uint32_t rate, s
 
 TEST(AudioFileInfo, WavLengthComesFromTheHeaderForEveryLayout) {
     std::vector<LengthCase> cases;
-    cases.push_back({"16-bit mono", Spec(1, 1, 8000, 16, 12000), 1.5, 1, 8000, 16});
-    cases.push_back({"16-bit stereo at 44.1 kHz", Spec(1, 2, 44100, 16, 44100 * 3), 3.0, 2, 44100, 16});
-    cases.push_back({"8-bit mono", Spec(1, 1, 22050, 8, 11025), 0.5, 1, 22050, 8});
-    cases.push_back({"32-bit float stereo", Spec(3, 2, 48000, 32, 24000), 0.5, 2, 48000, 32});
+    cases.push_back({"16-bit mono", Layout(1, 1, 8000, 16, 12000), 1.5, 1, 8000, 16});
+    cases.push_back({"16-bit stereo at 44.1 kHz", Layout(1, 2, 44100, 16, 44100 * 3), 3.0, 2, 44100, 16});
+    cases.push_back({"8-bit mono", Layout(1, 1, 22050, 8, 11025), 0.5, 1, 22050, 8});
+    cases.push_back({"32-bit float stereo", Layout(3, 2, 48000, 32, 24000), 0.5, 2, 48000, 32});
     {
-        WavSpec s = Spec(0xFFFE, 2, 48000, 24, 96000);
+        WavLayout s = Layout(0xFFFE, 2, 48000, 24, 96000);
         s.fmtSize = 40;  // the extensible fmt chunk is longer
         cases.push_back({"extensible 24-bit", s, 2.0, 2, 48000, 24});
     }
     {
         // A compressed format: the byte count says nothing, the fact chunk does.
-        WavSpec s = Spec(2, 1, 16000, 4, 1000);
+        WavLayout s = Layout(2, 1, 16000, 4, 1000);
         s.factFrames = 32000;
         cases.push_back({"compressed with a fact chunk", s, 2.0, 1, 16000, 0});
     }
     {
         // A list chunk of odd size before the data: the pad byte must be skipped.
-        WavSpec s = Spec(1, 1, 8000, 16, 4000);
+        WavLayout s = Layout(1, 1, 8000, 16, 4000);
         s.extraChunks.push_back({"LIST", std::vector<unsigned char>(13, 'x')});
         cases.push_back({"odd chunk before data", s, 0.5, 1, 8000, 16});
     }
     {
         // The data chunk claims more than the file holds (a cut-off download).
-        WavSpec s = Spec(1, 1, 8000, 16, 8000);
+        WavLayout s = Layout(1, 1, 8000, 16, 8000);
         s.dataBytesWritten = 8000;  // half a second of 16-bit mono
         cases.push_back({"cut-off data", s, 0.5, 1, 8000, 16});
     }
     {
         // Written by a stream that never knew its size.
-        WavSpec s = Spec(1, 2, 8000, 16, 2000);
+        WavLayout s = Layout(1, 2, 8000, 16, 2000);
         s.dataSizeField = 0xFFFFFFFFu;
         cases.push_back({"unknown data size", s, 0.25, 2, 8000, 16});
     }
@@ -72,7 +72,7 @@ TEST(AudioFileInfo, WavLengthComesFromTheHeaderForEveryLayout) {
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto file = dir.Path() / "clip.wav";
-        audio_test::WriteWav(file, c.spec);
+        audio_test::WriteWav(file, c.layout);
         std::string error;
         const auto info = platform::ReadAudioFileInfo(file, error);
         ASSERT_TRUE(info.has_value()) << error;
@@ -107,7 +107,7 @@ TEST(AudioFileInfo, BrokenFilesAreRefusedWithTheReason) {
     cases.push_back({"missing", {}, "no such file"});
     cases.push_back({"text", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!'}, "neither WAV nor Ogg"});
     {
-        auto bytes = audio_test::WavBytes(WavSpec{});
+        auto bytes = audio_test::WavBytes(WavLayout{});
         bytes[8] = 'A';  // RIFF, but not WAVE (an AVI, say)
         bytes[9] = 'V';
         bytes[10] = 'I';
@@ -115,22 +115,22 @@ TEST(AudioFileInfo, BrokenFilesAreRefusedWithTheReason) {
         cases.push_back({"not WAVE", bytes, "not a WAVE file"});
     }
     {
-        WavSpec s;
+        WavLayout s;
         s.writeFmt = false;
         cases.push_back({"no fmt chunk", audio_test::WavBytes(s), "no usable fmt chunk"});
     }
     {
-        WavSpec s;
+        WavLayout s;
         s.writeData = false;
         cases.push_back({"no data chunk", audio_test::WavBytes(s), "no data chunk"});
     }
     {
-        WavSpec s;
+        WavLayout s;
         s.fmtSize = 12;
         cases.push_back({"short fmt chunk", audio_test::WavBytes(s), "fmt chunk is cut short"});
     }
     {
-        WavSpec s;
+        WavLayout s;
         s.channels = 0;
         cases.push_back({"no channels", audio_test::WavBytes(s), "no usable fmt chunk"});
     }

@@ -5,8 +5,8 @@
 
 namespace synth {
 
-const std::vector<ClipSpec>& Catalogue() {
-    static const std::vector<ClipSpec> clips = {
+const std::vector<ClipEntry>& Catalogue() {
+    static const std::vector<ClipEntry> clips = {
         {"music_main_menu_theme.wav", true, MenuTheme},
         {"music_question_timer_tense.wav", false, QuestionTimerTense},
         {"music_question_no_timer_loop_tense.wav", true, QuestionNoTimerLoop},
@@ -35,10 +35,10 @@ const std::vector<ClipSpec>& Catalogue() {
     return clips;
 }
 
-Stereo Master(const ClipSpec& spec) {
-    Stereo sound = spec.render();
-    RemoveDc(sound, spec.loop);
-    if (spec.loop) {
+Stereo Master(const ClipEntry& clip) {
+    Stereo sound = clip.render();
+    RemoveDc(sound, clip.loop);
+    if (clip.loop) {
         // Pointwise gain and a memoryless soft knee keep the cut seamless.
         Normalise(sound, kTargetRmsDb, kCeilingDb);
         return sound;

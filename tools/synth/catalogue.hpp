@@ -10,17 +10,17 @@
 
 namespace synth {
 
-struct ClipSpec {
+struct ClipEntry {
     std::string file;  // under data/audio
     bool loop;
     std::function<Stereo()> render;
 };
 
-const std::vector<ClipSpec>& Catalogue();
+const std::vector<ClipEntry>& Catalogue();
 
 // Renders and masters one clip: every clip is brought to the same loudness
 // (RMS of its audible part) under the same peak ceiling.
-Stereo Master(const ClipSpec& spec);
+Stereo Master(const ClipEntry& clip);
 
 constexpr double kTargetRmsDb = -18.0;
 constexpr double kCeilingDb = -1.0;
