@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 namespace {
 
@@ -34,14 +35,14 @@ struct GalleryRun {
 };
 
 // One run of the program over the given commands, in a fresh user folder.
-GalleryRun Gallery(const std::string& flags, const std::vector<std::string>& commands, const fs::path& work) {
+GalleryRun Program(const std::string& flags, const std::vector<std::string>& commands, const fs::path& work) {
     const fs::path in = work / "in.txt", out = work / "out.txt", err = work / "err.txt";
     {
         std::ofstream input(in);
         for (const std::string& c : commands) input << c << "\n";
     }
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(SV_BINARY_DIR) +
-                            "/sorvel-vantor --gallery --automation " + flags + " --user-dir " + (work / "user").string() +
+                            "/sorvel-vantor --automation " + flags + " --user-dir " + (work / "user").string() +
                             " < " + in.string() + " > " + out.string() + " 2> " + err.string();
     GalleryRun run;
     const int status = std::system(cmd.c_str());
@@ -54,6 +55,10 @@ GalleryRun Gallery(const std::string& flags, const std::vector<std::string>& com
     e << std::ifstream(err).rdbuf();
     run.stderrText = e.str();
     return run;
+}
+
+GalleryRun Gallery(const std::string& flags, const std::vector<std::string>& commands, const fs::path& work) {
+    return Program("--gallery " + flags, commands, work);
 }
 
 const json* Element(const json& uiAnswer, const std::string& name) {
@@ -202,6 +207,26 @@ TEST_F(GalleryE2E, TheMissingPictureIsLoggedOnceHoweverOftenItIsDrawn) {
     std::size_t count = 0;
     for (std::size_t at = 0; (at = run.stderrText.find("sprite 'gallery/no_such_picture'", at)) != std::string::npos; ++at) ++count;
     EXPECT_EQ(count, 1u) << run.stderrText;
+}
+
+// Off screen, the frame follows the screen when a scene turns it: a player
+// who chose landscape gets 1920x1080 screenshots, not a letterboxed portrait.
+TEST_F(GalleryE2E, AHeadlessRunTurnedToLandscapeDrawsALandscapeFrame) {
+    fs::create_directories(work / "user");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((work / "user" / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT);"
+                           "INSERT INTO prefs VALUES('settingsScreenOrientation', 1, NULL);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    const fs::path shot = work / "landscape.png";
+    GalleryRun run = Program("--headless", {"screenshot " + shot.string(), "quit"}, work);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 2u) << run.stderrText;
+    EXPECT_EQ(run.answers[0]["width"], 1920);
+    EXPECT_EQ(PngSize(shot), std::make_pair(1920u, 1080u));
 }
 
 }  // namespace

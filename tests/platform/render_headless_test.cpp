@@ -134,6 +134,26 @@ TEST_F(HeadlessRendererTest, DrawsBarsOutsideTheViewportOfAWideSurface) {
     EXPECT_TRUE(Near(shot.At(200, 160), palette::Background));
 }
 
+TEST_F(HeadlessRendererTest, TurnsToLandscapeWithANewSurfaceAndDrawsOnFromItsCaches) {
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(60, 60, 40, 40), {40, 40}, {});
+    renderer->EndFrame();
+    renderer->Resize(320, 180);
+    EXPECT_EQ(renderer->Width(), 320);
+    EXPECT_EQ(renderer->Height(), 180);
+    EXPECT_EQ(renderer->Viewport(), (Rect{0, 0, 320, 180}));
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(60, 60, 40, 40), {40, 40}, {});  // made again for the new surface
+    renderer->EndFrame();
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_EQ(shot.Width(), 320);
+    EXPECT_EQ(shot.Height(), 180);
+    EXPECT_TRUE(Near(shot.At(60, 60), {0x20, 0xC0, 0x40, 255}));
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u);
+}
+
 TEST_F(HeadlessRendererTest, SavingIntoAMissingFolderFailsWithTheReason) {
     renderer->BeginFrame();
     std::string error;

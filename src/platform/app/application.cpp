@@ -209,6 +209,17 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
             log::Error(e.what());
         }
     }
+    if (offscreen) {
+        // A scene that turns the screen turns the off-screen surface with it.
+        HeadlessRenderer* r = offscreen.get();
+        runtime.GetScreen().onResize = [r](int nw, int nh) {
+            try {
+                r->Resize(nw, nh);
+            } catch (const std::exception& e) {
+                log::Error(e.what());
+            }
+        };
+    }
     Renderer* renderer = window ? &window->GetRenderer() : offscreen.get();
     UiSystem ui(runtime, renderer, UiSystem::Options{.drawEveryFrame = window != nullptr});
     ui.systemKeys = [w = window.get()](Key key) {

@@ -30,9 +30,20 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir)
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
-SdlRenderer::~SdlRenderer() {
+SdlRenderer::~SdlRenderer() { DropTextures(); }
+
+void SdlRenderer::DropTextures() {
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+    _sprites.clear();
+    _texts.clear();
+    _streaming.Clear();
+}
+
+void SdlRenderer::Retarget(SDL_Renderer* renderer) {
+    DropTextures();
+    _renderer = renderer;
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 int SdlRenderer::Width() const {

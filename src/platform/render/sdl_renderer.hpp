@@ -53,7 +53,14 @@ public:
     std::size_t CachedPixelTextures() const { return _streaming.Count(); }
     std::uint64_t PixelUploads() const { return _streaming.Uploads(); }
 
+protected:
+    // Draws with another SDL renderer from now on (the old one's textures are
+    // freed first; the caller frees the old renderer afterwards).
+    void Retarget(SDL_Renderer* renderer);
+
 private:
+    void DropTextures();
+
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace detail {
@@ -20,13 +21,25 @@ HeadlessTarget::HeadlessTarget(int width, int height) {
 }
 
 HeadlessTarget::~HeadlessTarget() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+void HeadlessTarget::Swap(HeadlessTarget& other) {
+    std::swap(surface, other.surface);
+    std::swap(renderer, other.renderer);
 }
 
 }  // namespace detail
 
 HeadlessRenderer::HeadlessRenderer(int width, int height, const std::filesystem::path& dataDir)
     : detail::HeadlessTarget(width, height), SdlRenderer(detail::HeadlessTarget::renderer, dataDir) {}
+
+void HeadlessRenderer::Resize(int width, int height) {
+    if (width == Width() && height == Height()) return;
+    detail::HeadlessTarget fresh(width, height);
+    Retarget(fresh.renderer);  // the old renderer's textures go while it still exists
+    detail::HeadlessTarget::Swap(fresh);  // the old surface and renderer leave with `fresh`
+}
 
 }  // namespace platform

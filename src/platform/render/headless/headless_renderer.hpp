@@ -17,6 +17,7 @@ struct HeadlessTarget {
     ~HeadlessTarget();
     HeadlessTarget(const HeadlessTarget&) = delete;
     HeadlessTarget& operator=(const HeadlessTarget&) = delete;
+    void Swap(HeadlessTarget& other);
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
 };
@@ -26,6 +27,11 @@ class HeadlessRenderer : private detail::HeadlessTarget, public SdlRenderer {
 public:
     // Throws std::runtime_error when the surface cannot be made.
     HeadlessRenderer(int width, int height, const std::filesystem::path& dataDir);
+
+    // A new surface of this size (the screen turned to landscape or back);
+    // cached textures are made again as they are drawn. Throws like the
+    // constructor, keeping the old surface.
+    void Resize(int width, int height);
 };
 
 }  // namespace platform
