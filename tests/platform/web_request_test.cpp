@@ -20,7 +20,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/fx/pixel_picture.hpp"
 #include "platform/log/log.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "support/test_runtime.hpp"
 
 namespace {
@@ -123,6 +125,24 @@ TEST_F(WebRequestTest, AGoodPictureArrivesOnTheMainThreadInAFrameStep) {
     int late = 0;
     request->OnDone([&](WebRequest&) { ++late; });
     EXPECT_EQ(late, 1);
+}
+
+TEST_F(WebRequestTest, ADownloadedPictureShowsInAPixelPictureKeepingItsShape) {
+    auto request = WebRequest::GetImage(FileUrl(Fixture("gold_navy_8x6.png")));
+    platform::SceneObject& photo = rt.World().CreateObject("UserImage");
+    auto& picture = photo.AddComponent<platform::PixelPicture>();
+    picture.preserveAspect = true;
+    platform::WeakRef<platform::PixelPicture> ref(picture);
+    request->OnDone([ref](WebRequest& r) {
+        if (platform::PixelPicture* p = ref.Get(); p && r.GetResult() == Result::Success) p->SetImage(r.Image());
+    });
+    ASSERT_TRUE(WaitDone(request));
+    ASSERT_EQ(picture.GetImage().width, 8);
+    // An 8×6 picture in a square keeps its 4:3 shape, centred.
+    const platform::Rect fitted = picture.Fitted({-50, -50, 100, 100});
+    EXPECT_FLOAT_EQ(fitted.width, 100.0f);
+    EXPECT_FLOAT_EQ(fitted.height, 75.0f);
+    EXPECT_FLOAT_EQ(fitted.y, -37.5f);
 }
 
 TEST_F(WebRequestTest, WhatIsNotASanePictureIsRefusedWithTheReason) {
