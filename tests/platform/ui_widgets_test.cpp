@@ -88,6 +88,32 @@ TEST_F(WidgetFixture, ButtonShowsNormalPressedAndDisabledTints) {
     EXPECT_EQ(image.FinalColor(1.0f).a, 128);
 }
 
+TEST_F(WidgetFixture, FingerSlidingOffTheButtonLetsItGoWithoutAClick) {
+    SceneObject& o = Box(canvas, "Logo", {100, 100, 300, 100});
+    auto& image = o.AddComponent<platform::Image>();
+    auto& b = o.AddComponent<Button>();
+    std::vector<std::string> events;
+    b.onPointerDown.AddListener([&] { events.push_back("down"); });
+    b.onPointerUp.AddListener([&] { events.push_back("up"); });
+    b.onClick.AddListener([&] { events.push_back("click"); });
+    Down({200, 150});
+    Frame();
+    Move({600, 150});  // off the button
+    Frame();
+    EXPECT_EQ(b.CurrentLook(), Selectable::Look::Normal);
+    EXPECT_EQ(image.transitionTint, b.normalColor);
+    EXPECT_TRUE(b.IsPressed());
+    Move({250, 150});  // back on it
+    Frame();
+    EXPECT_EQ(image.transitionTint, b.pressedColor);
+    Move({600, 150});
+    Up({600, 150});
+    Frame();
+    // The up still comes (a pressed-in logo springs back), the click does not.
+    EXPECT_EQ(events, (std::vector<std::string>{"down", "up"}));
+    EXPECT_EQ(image.transitionTint, b.normalColor);
+}
+
 TEST_F(WidgetFixture, ButtonSwapsSpritesForItsLooks) {
     SceneObject& o = Box(canvas, "Buy", {100, 100, 300, 100});
     auto& image = o.AddComponent<platform::Image>(Sprite("ui/button"));

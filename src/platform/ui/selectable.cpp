@@ -23,7 +23,7 @@ bool Selectable::IsInteractable() const {
 
 Selectable::Look Selectable::CurrentLook() const {
     if (!IsInteractable()) return Look::Disabled;
-    return _pressed ? Look::Pressed : Look::Normal;
+    return _pressed && _pointerInside ? Look::Pressed : Look::Normal;
 }
 
 Graphic* Selectable::Target() const {

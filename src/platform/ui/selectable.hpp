@@ -35,19 +35,27 @@ public:
 
     // Own flag and every canvas group above (until one ignores its parents).
     bool IsInteractable() const;
+    // Held down by a pointer (even one that has slid off it).
     bool IsPressed() const { return _pressed; }
+    // Pressed while held and the pointer is over it; a finger sliding off
+    // shows the normal look again (and releasing there is no click).
     Look CurrentLook() const;
 
     // The UI system calls these.
     void ApplyLook();
     virtual void OnKeyPressed() {}
-    void SetPressed(bool pressed) { _pressed = pressed; }
+    void SetPressed(bool pressed) {
+        _pressed = pressed;
+        _pointerInside = true;
+    }
+    void SetPointerInside(bool inside) { _pointerInside = inside; }
 
 protected:
     Graphic* Target() const;
 
 private:
     bool _pressed = false;
+    bool _pointerInside = true;
 };
 
 }  // namespace platform

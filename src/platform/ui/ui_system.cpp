@@ -234,10 +234,17 @@ void UiSystem::ProcessInput() {
     if (_input.Empty()) return;
     while (!_input.Empty()) {
         const InputEvent e = _input.Pop();
-        // Pointer moves of a press already know their targets.
-        if (_stale && e.type != InputEvent::Type::PointerMove) Refresh();
+        // Moves of a drag already know their targets; a press still held in
+        // place needs the scene as it is now to tell whether it is still on
+        // its control (hovering needs nothing).
+        if (_stale && (e.type != InputEvent::Type::PointerMove || HoldsInPlace(e.pointerId))) Refresh();
         Handle(e);
     }
+}
+
+bool UiSystem::HoldsInPlace(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it != _pointers.end() && !it->second.dragging && it->second.press.Get();
 }
 
 void UiSystem::Handle(const InputEvent& e) {
@@ -285,6 +292,14 @@ void UiSystem::PointerMove(const InputEvent& e) {
     const float ppp = PixelsPerPoint();
     const Vec2 delta = e.position - p.lastAt;
     p.lastAt = e.position;
+    if (!p.dragging && !p.pressCancelled) {
+        if (SceneObject* pressObj = p.press.Get()) {
+            if (auto* s = HandlerOn<Selectable>(pressObj); s && s->IsPressed()) {
+                s->SetPointerInside(IsWithin(HitTest(e.position), pressObj));
+                s->ApplyLook();
+            }
+        }
+    }
     SceneObject* dragObj = p.drag.Get();
     if (!dragObj) return;
     PointerEventData data{e.pointerId, e.position * (1.0f / ppp), delta * (1.0f / ppp), p.pressAt * (1.0f / ppp), {},

@@ -134,6 +134,7 @@ private:
     void Scroll(const InputEvent& e);
     void KeyDown(Key key);
     bool Reachable(const UiNode& node) const;
+    bool HoldsInPlace(int pointerId) const;  // pressed and not dragging
 
     Runtime& _runtime;
     Renderer* _renderer;
