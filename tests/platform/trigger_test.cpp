@@ -63,11 +63,8 @@ struct TriggerTest : ::testing::Test {
     static Vec2 World(Vec2 canvasFromCentre) {
         return WorldSpace::ScreenToWorld({540.0f + canvasFromCentre.x, 960.0f - canvasFromCentre.y});
     }
-    // What a drag handler does: put the token there and tell the physics.
-    void MoveToken(Vec2 canvasFromCentre) {
-        WorldSpace::SetPosition(*token, World(canvasFromCentre));
-        tokenArea->Moved();
-    }
+    // What a drag handler does: put the token there (the physics hears of it at once).
+    void MoveToken(Vec2 canvasFromCentre) { WorldSpace::SetPosition(*token, World(canvasFromCentre)); }
     std::vector<std::string> Take() { return std::exchange(heard, {}); }
 };
 
@@ -135,6 +132,17 @@ TEST_F(TriggerTest, AFastDragNeverSkipsAnArea) {
     EXPECT_TRUE(Take().empty());
     MoveToken({-100, 600});
     EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TriggerTest, AMoveByHandIsEvaluatedWhenToldOrAtTheEndOfTheFrame) {
+    Target("A", {0, 0});
+    token->Transform().anchoredPosition = {0, 0};
+    EXPECT_TRUE(Take().empty()) << "not yet: nobody said it moved";
+    tokenArea->Moved();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"enter A"}));
+    token->Transform().anchoredPosition = {0, 600};
+    rt.RunFrames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"exit A"}));
 }
 
 TEST_F(TriggerTest, ContactsFollowATweenWithoutAnyCallToMoved) {

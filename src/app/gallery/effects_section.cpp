@@ -260,8 +260,7 @@ public:
         }
     }
     void OnDrag(const PointerEventData& e) override {
-        WorldSpace::SetPosition(Object(), WorldSpace::ScreenToWorld(e.position));
-        if (auto* area = Object().GetComponent<BoxCollider2D>()) area->Moved();
+        WorldSpace::SetPosition(Object(), WorldSpace::ScreenToWorld(e.position));  // its trigger area follows at once
     }
     void OnEndDrag(const PointerEventData&) override {
         if (Text* t = status.Get()) {

@@ -7,8 +7,8 @@
 // `size` in the object's own units (canvas units in a canvas), the rect's
 // own size when not set. Outside a canvas it defaults to one world unit.
 //
-// Contacts are evaluated after every frame and at once whenever the owner
-// calls Moved(); each evaluation follows the box along the straight way it
+// Contacts are evaluated after every frame, and at once whenever the object
+// is moved by WorldSpace::SetPosition or its owner calls Moved(); each evaluation follows the box along the straight way it
 // travelled since the last one, so an area it crossed in a single jump (a
 // fast drag) still gets its enter, and then its exit.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/runtime.hpp"
+#include "platform/physics2d/box_collider_2d.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/rect_geometry.hpp"
@@ -48,6 +49,12 @@ Vec2 WorldSpace::Position(const SceneObject& object) {
 }
 
 void WorldSpace::SetPosition(SceneObject& object, Vec2 worldPoint) {
+    Place(object, worldPoint);
+    // A trigger area on the object hears of the move at once.
+    if (auto* area = object.GetComponent<BoxCollider2D>()) area->Moved();
+}
+
+void WorldSpace::Place(SceneObject& object, Vec2 worldPoint) {
     if (!RectGeometry::CanvasOf(object)) {
         object.Transform().localPosition = object.Transform().localPosition + (worldPoint - Position(object));
         return;

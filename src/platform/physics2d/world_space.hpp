@@ -22,12 +22,16 @@ public:
     // positions added up the tree.
     static Vec2 Position(const SceneObject& object);
     // Moves the object so its pivot lands on the world point; a canvas object
-    // moves by its anchored position (its anchors and size stay).
+    // moves by its anchored position (its anchors and size stay). A trigger
+    // area on the object has its contacts evaluated at once.
     static void SetPosition(SceneObject& object, Vec2 worldPoint);
 
     // A rectangle of the object's own space (canvas units inside a canvas),
     // as the world-axis-aligned box around it.
     static Rect Bounds(const SceneObject& object, const Rect& local);
+
+private:
+    static void Place(SceneObject& object, Vec2 worldPoint);
 };
 
 }  // namespace platform
