@@ -183,6 +183,16 @@ TEST(AdsHouseSdk, KeepsGoingAcrossASceneLoad) {
     ASSERT_TRUE(rt.Runtime().LoadSceneNow("B"));  // the ads are still loading
     rt.Advance(1.0);
     EXPECT_EQ(rec.What(), (std::vector<std::string>{"initialised", "loaded interstitial", "loaded rewarded"}));
+
+    // An ad on show stays on show, overlay and all, while the game changes scenes.
+    ASSERT_TRUE(sdk.Show(AdType::RewardedVideo, "default"));
+    ASSERT_TRUE(rt.Runtime().LoadSceneNow("A"));
+    rt.RunFrames(1);
+    EXPECT_NE(sdk.Overlay(), nullptr);
+    rt.Advance(HouseAdsSdk::kRewardedVideoPlaySeconds);
+    EXPECT_EQ(rec.What().back(), "closed rewarded");
+    EXPECT_EQ(rec.What()[rec.What().size() - 2], "finished rewarded completed");
+    EXPECT_EQ(sdk.Overlay(), nullptr);
 }
 
 TEST(AdsHouseSdk, ParsesTheCommandLineChoice) {
