@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -465,6 +467,39 @@ TEST_F(UiFixture, SystemKeysComeFirst) {
     ui.systemKeys = [](Key k) { return k == Key::F11; };
     Press(Key::F11);
     EXPECT_TRUE(log.empty());
+}
+
+// ---------------------------------------------------------------- key names and the queue
+
+TEST(KeyNames, NamesTheAutomationTypesMapToKeysAndBack) {
+    struct Case {
+        const char* name;
+        std::optional<Key> key;
+    };
+    const Case cases[] = {
+        {"Return", Key::Return}, {"enter", Key::Return}, {"ESC", Key::Escape}, {"escape", Key::Escape},
+        {"a", Key::A},           {"D", Key::D},          {"3", Key::Num3},    {"f11", Key::F11},
+        {"Space", Key::Space},   {"left", Key::Left},    {"E", std::nullopt}, {"", std::nullopt},
+        {"Enter ", std::nullopt}, {"5", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::KeyFromName(c.name), c.key) << '"' << c.name << '"';
+    for (Key k : {Key::Escape, Key::Return, Key::A, Key::Num4, Key::F11, Key::Space, Key::Up, Key::Right})
+        EXPECT_EQ(platform::KeyFromName(platform::KeyName(k)), k) << platform::KeyName(k);
+    EXPECT_EQ(platform::KeyName(Key::Unknown), "Unknown");
+}
+
+TEST_F(UiFixture, QueueCountsWhatItHandledSoASenderCanWaitForItsOwnEvents) {
+    MakeButton(canvas, "Ok", {100, 100, 300, 100});
+    Down({200, 150});
+    Up({200, 150});
+    ui.Input().Push(InputEvent::KeyDown(Key::Escape));
+    const std::uint64_t mine = ui.Input().Pushed();
+    EXPECT_EQ(mine, 3u);
+    EXPECT_LT(ui.Input().Handled(), mine);
+    rt.RunFrames(1);
+    EXPECT_GE(ui.Input().Handled(), mine);
+    EXPECT_TRUE(ui.Input().Empty());
+    EXPECT_EQ(log, std::vector<std::string>{"Ok:click"});
 }
 
 }  // namespace
