@@ -1,11 +1,15 @@
 // The dissolve: the factor runs from whole to gone over the duration, the
 // share of pixels gone follows the factor, the edge glows, the picture is made
-// again only when the factor changes, and a real sprite dissolves as well.
+// again only when the factor changes, a real sprite dissolves as well, and
+// the streaming texture it is shown through.
 
 #include "platform/fx/dissolve.hpp"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
+#include "platform/fx/streaming_textures.hpp"
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "support/test_runtime.hpp"
@@ -145,6 +149,47 @@ TEST_F(DissolveTest, ASpriteFromTheDataFolderDissolvesAtItsDrawnSize) {
     EXPECT_TRUE(missing.Render(64, 64).Empty()) << "a missing picture gives nothing, not a crash";
     missing.Render(64, 64);
     EXPECT_EQ(capture.Count(platform::log::Level::Warning), 1) << "named once in the log";
+}
+
+}  // namespace
+
+namespace {
+
+// The dissolve's picture reaches the screen through a streaming texture,
+// uploaded once per change; here on SDL's software renderer over a surface.
+TEST(DissolveTexture, UploadedOnlyWhenItChangesAndDrawnWhereAsked) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        platform::StreamingTextures textures;
+        PixelImage img = Solid(8, 8, Color{200, 30, 30, 255});
+        const platform::Placement where{{16, 16}, {32, 32}, 0.0f, false};
+        ASSERT_TRUE(textures.Draw(renderer, 7, 1, img, where, Color{255, 255, 255, 255}));
+        ASSERT_TRUE(textures.Draw(renderer, 7, 1, img, where, Color{255, 255, 255, 255}));
+        EXPECT_EQ(textures.Uploads(), 1u) << "the same version is not uploaded again";
+        img = Solid(8, 8, Color{30, 200, 30, 255});
+        textures.Draw(renderer, 7, 2, img, where, Color{255, 255, 255, 255});
+        EXPECT_EQ(textures.Uploads(), 2u);
+        EXPECT_EQ(textures.Count(), 1u);
+        SDL_RenderPresent(renderer);
+
+        auto pixel = [target](int x, int y) {
+            const auto* p = static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch + x * 4;
+            return Color{p[0], p[1], p[2], p[3]};
+        };
+        EXPECT_EQ(pixel(16, 16), (Color{30, 200, 30, 255})) << "inside the placement";
+        EXPECT_EQ(pixel(48, 48).g, 0) << "outside it nothing was drawn";
+
+        // A texture nobody draws any more is let go.
+        textures.EndFrame(2);
+        textures.EndFrame(2);
+        textures.EndFrame(2);
+        EXPECT_EQ(textures.Count(), 0u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
