@@ -172,6 +172,49 @@ TEST_F(HeadlessRendererTest, TurnsQuadsClockwiseAboutTheirCentre) {
     EXPECT_TRUE(Near(shot.At(130, 160), palette::Background));
 }
 
+// A picture of four coloured quarters, to tell a mirror from a turn.
+void WriteQuarters(const std::filesystem::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(s->pixels);
+    const int row = s->pitch / 4;
+    p[0] = 0xFFFF0000u;        // top left red
+    p[1] = 0xFF0000FFu;        // top right blue
+    p[row] = 0xFF00FF00u;      // bottom left green
+    p[row + 1] = 0xFFFFFFFFu;  // bottom right white
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+TEST_F(HeadlessRendererTest, PlacesPicturesTurnedAndMirroredAsTheirObjectsAre) {
+    WriteQuarters(Art() / "quarters.png");
+    const Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        float rotation;
+        bool flipX;
+        Color topLeft, topRight, bottomLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"as drawn", 0, false, red, blue, green, white},
+        {"turned a quarter clockwise", 90, false, green, red, white, blue},
+        {"turned half a circle", 180, false, white, green, blue, red},
+        {"mirrored left to right", 180, true, blue, red, white, green},
+        {"mirrored top to bottom", 0, true, green, white, red, blue},
+    };
+    for (const Case& c : cases) {
+        renderer->BeginFrame();
+        renderer->DrawSprite(Sprite("quarters"), {{90, 160}, {80, 80}, c.rotation, c.flipX}, {80, 80}, white);
+        renderer->EndFrame();
+        std::string error;
+        ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+        Picture shot(Shot());
+        EXPECT_TRUE(Near(shot.At(70, 140), c.topLeft, 40)) << c.what;
+        EXPECT_TRUE(Near(shot.At(110, 140), c.topRight, 40)) << c.what;
+        EXPECT_TRUE(Near(shot.At(70, 180), c.bottomLeft, 40)) << c.what;
+        EXPECT_TRUE(Near(shot.At(110, 180), c.bottomRight, 40)) << c.what;
+    }
+}
+
 TEST_F(HeadlessRendererTest, TintsAndFadesSprites) {
     renderer->BeginFrame();
     renderer->DrawSprite(Sprite("white"), At(40, 40, 40, 40), {40, 40}, {255, 0, 0, 255});

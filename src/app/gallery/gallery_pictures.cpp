@@ -80,10 +80,10 @@ void Looks(SceneObject& body) {
     Cell(opacity, "VantikTinted", "ui/vantik", "оттенок").color = Color{120, 200, 255, 255};
 
     SceneObject& turns = Row(body, "TurnRow", 210, 24);
-    Cell(turns, "StarTurned", "gallery/star", "поворот 30°").Object().Transform().localRotation = -30;
-    Cell(turns, "MedalTurned", "gallery/medal", "поворот −45°").Object().Transform().localRotation = 45;
+    Cell(turns, "StarTurned", "gallery/star", "поворот −30°").Object().Transform().localRotation = -30;
+    Cell(turns, "MedalTurned", "gallery/medal", "поворот 45°").Object().Transform().localRotation = 45;
     Cell(turns, "StarSpinning", "gallery/star", "вращение").Object().AddComponent<Spin>();
-    Cell(turns, "StarRed", "gallery/star", "красный оттенок").color = Color{255, 110, 90, 255};
+    Cell(turns, "MedalMirrored", "gallery/medal", "отражение").Object().Transform().localScale = {-1, 1};
 
     SceneObject& scales = Row(body, "ScaleRow", 210, 24);
     Cell(scales, "StarSmall", "gallery/star", "×0,6").Object().Transform().localScale = {0.6f, 0.6f};

@@ -22,8 +22,12 @@
 
 namespace platform {
 
-// Where a quad goes: a box of `size` pixels centred at `center`, turned by
-// `rotation` degrees clockwise on screen, mirrored when `flipX`.
+// Where a quad goes: a box of `size` pixels centred at `center`. `rotation`
+// is the direction, in degrees clockwise on screen, in which the picture's
+// left-to-right axis runs. Unmirrored, its top-to-bottom axis runs a quarter
+// turn clockwise from that; with `flipX` (a mirrored object, such as a scale
+// of -1 on one axis) a quarter turn counter-clockwise. So a picture mirrored
+// left to right arrives as rotation 180 with flipX.
 struct Placement {
     Vec2 center{};
     Vec2 size{};

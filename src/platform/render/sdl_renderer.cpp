@@ -18,6 +18,11 @@ namespace {
 // Textures unused this many frames are dropped (checked once a second).
 constexpr std::uint64_t kEvictAfterFrames = 300;
 
+// SDL mirrors a copy left to right and then turns it; a mirrored placement
+// names the direction of the picture's own left-to-right axis, which that
+// mirror reverses, so the turn is half a circle more.
+double SdlAngle(const Placement& p) { return p.flipX ? p.rotation + 180.0 : p.rotation; }
+
 SDL_FRect Box(const Placement& p) {
     return {p.center.x - p.size.x * 0.5f, p.center.y - p.size.y * 0.5f, p.size.x, p.size.y};
 }
@@ -129,7 +134,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
         return;
     }
     const SDL_FPoint centre{box.w * 0.5f, box.h * 0.5f};
-    SDL_RenderCopyExF(_renderer, texture, nullptr, &box, where.rotation, &centre,
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &box, SdlAngle(where), &centre,
                       where.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
@@ -260,7 +265,9 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
 
 void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
                              const Placement& where, Color tint) {
-    if (_streaming.Draw(_renderer, key, version, pixels, where, tint)) {
+    // The streaming textures hand the angle to SDL as it is.
+    const Placement sdl{where.center, where.size, static_cast<float>(SdlAngle(where)), where.flipX};
+    if (_streaming.Draw(_renderer, key, version, pixels, sdl, tint)) {
         ++_stats.drawCalls;
     } else if (!pixels.Empty()) {
         log::Error(std::string("cannot make a streaming texture: ") + SDL_GetError());
