@@ -207,3 +207,14 @@ TEST(AudioSystem, HeadlessRunsAndTestsGetTheNullOutput) {
 }
 
 }  // namespace
+
+// A soak run plays thousands of one-shots: the output's record of started
+// clips keeps the latest ones and stays short.
+TEST_F(AudioSourceTest, ALongRunKeepsOnlyTheLatestStartedClips) {
+    const auto clip = Clip("half.wav");
+    const std::size_t plays = 5 * NullAudioOutput::kStartedHistory + 3;
+    for (std::size_t i = 0; i < plays; ++i) Output().Play(*clip, false, 1.0f);
+    EXPECT_GE(Output().Started().size(), NullAudioOutput::kStartedHistory);
+    EXPECT_LE(Output().Started().size(), 2 * NullAudioOutput::kStartedHistory);
+    EXPECT_EQ(Output().Started().back(), "half");
+}

@@ -26,6 +26,9 @@ VoiceId NullAudioOutput::Play(const AudioClip& clip, bool loop, float volume) {
     r.volume = std::clamp(volume, 0.0f, 1.0f);
     r.since = audio::NowMicros();
     _voices.emplace(id, r);
+    if (_started.size() >= 2 * kStartedHistory) {
+        _started.erase(_started.begin(), _started.begin() + static_cast<std::ptrdiff_t>(kStartedHistory));
+    }
     _started.push_back(clip.Name());
     return id;
 }

@@ -40,8 +40,10 @@ public:
     int CountPlaying(std::string_view clip) const;
     // The voice by id (a stopped one too, while it is remembered).
     std::optional<Voice> Find(VoiceId voice) const;
-    // Every clip started since the output was made, in order.
+    // The clips started lately, oldest first: at least the last
+    // kStartedHistory of them, so a long headless run keeps a short list.
     const std::vector<std::string>& Started() const { return _started; }
+    static constexpr std::size_t kStartedHistory = 256;
 
 protected:
     std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::string& error) override;
