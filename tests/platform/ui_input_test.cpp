@@ -293,14 +293,15 @@ TEST_F(UiFixture, ButtonEventsComeInPressOrderAndNotWhenItCannotBePressed) {
     Tap({200, 150});
     EXPECT_TRUE(log.empty());
 
-    // Made non-interactable while held down: the release neither clicks nor reports.
+    // Made non-interactable while held down: the release is reported (so
+    // press feedback springs back) but does not click.
     b.interactable = true;
     Down({200, 150});
     rt.RunFrames(1);
     b.interactable = false;
     Up({200, 150});
     rt.RunFrames(1);
-    EXPECT_EQ(log, (Log{"Ok:down"}));
+    EXPECT_EQ(log, (Log{"Ok:down", "Ok:up"}));
     EXPECT_FALSE(b.IsPressed());
 }
 

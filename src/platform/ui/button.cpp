@@ -13,7 +13,9 @@ void Button::OnPointerUp(const PointerEventData&) {
     const bool wasPressed = IsPressed();
     SetPressed(false);
     ApplyLook();
-    if (wasPressed && IsInteractable()) onPointerUp.Invoke();
+    // Every reported press gets its release, even if the button was switched
+    // off meanwhile: press feedback (a logo pressed in) must spring back.
+    if (wasPressed) onPointerUp.Invoke();
 }
 
 void Button::OnPointerClick(const PointerEventData&) { Press(); }

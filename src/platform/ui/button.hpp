@@ -1,7 +1,8 @@
 #pragma once
 // A pressable control: onClick when a press is released on it (or a bound
-// key is pressed), onPointerDown and onPointerUp around the press. None of
-// them fires while the button is not interactable.
+// key is pressed), onPointerDown and onPointerUp around the press. A press
+// on a button that is not interactable reports nothing; a press that began
+// while it was always gets its onPointerUp, but a click only if it still is.
 
 #include "platform/scene/event.hpp"
 #include "platform/ui/pointer_handlers.hpp"
