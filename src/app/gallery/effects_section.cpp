@@ -254,6 +254,7 @@ public:
 
     void OnBeginDrag(const PointerEventData&) override {
         _back.Kill();
+        if (auto* area = Object().GetComponent<BoxCollider2D>()) area->SetEnabled(true);
         if (!_restTaken) {
             _rest = Object().Transform().anchoredPosition;
             _restTaken = true;
@@ -266,7 +267,14 @@ public:
         if (Text* t = status.Get()) {
             t->text = _over ? "Выбрано: " + _over->label : std::string("Мимо — фишка вернулась");
         }
-        _back = Tween::AnchorPos(Object(), _rest, 0.4f).SetEase(Ease::OutExpo).SetLink(Object());
+        // On its way home it lights nothing: its area is off until it is back.
+        auto* area = Object().GetComponent<BoxCollider2D>();
+        if (area) area->SetEnabled(false);
+        WeakRef<BoxCollider2D> areaRef(area);
+        _back = Tween::AnchorPos(Object(), _rest, 0.4f)
+                    .SetEase(Ease::OutExpo)
+                    .SetLink(Object())
+                    .OnComplete([areaRef] { if (BoxCollider2D* a = areaRef.Get()) a->SetEnabled(true); });
     }
     void OnTriggerEnter2D(BoxCollider2D& other) override {
         if (auto* target = other.Object().GetComponent<DropTarget>()) {
