@@ -64,7 +64,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
+        // A full disk may only show when the file is closed.
+        out.close();
         if (!out) {
             if (error) *error = "cannot write " + temp.string();
             std::error_code ec;
