@@ -2,6 +2,7 @@
 
 #include "app/gallery/gallery_scene.hpp"
 #include "app/scenes.hpp"
+#include "platform/ads/ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/app/runtime.hpp"
 
@@ -9,7 +10,10 @@ int main(int argc, char** argv) {
     platform::ApplicationSetup setup;
     setup.startupScene = sv::app::kStartupScene;
     setup.galleryScene = sv::gallery::kGalleryScene;
-    setup.registerGame = [](platform::Runtime& runtime, const platform::CommandLine&, platform::Automation&) {
+    setup.registerGame = [](platform::Runtime& runtime, const platform::CommandLine& commandLine,
+                            platform::Automation&) {
+        // The house ads, or none at all with --ads offline (the option is checked when it is read).
+        if (const auto mode = platform::ads::ParseMode(commandLine.ads)) platform::ads::Install(*mode);
         sv::app::RegisterScenes(runtime);
         sv::gallery::RegisterGalleryScene(runtime);
     };
