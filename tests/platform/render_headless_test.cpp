@@ -261,6 +261,16 @@ TEST_F(HeadlessRendererTest, AnSvgComesOutAtTheSizeItIsAskedFor) {
     EXPECT_EQ(*size, (Vec2{40, 40}));
 }
 
+TEST_F(HeadlessRendererTest, KnowsEachPicturesOwnSize) {
+    WritePng(Art() / "wide.png", 30, 10, {255, 255, 255, 255});
+    std::ofstream(Art() / "boxed.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 120 60">)"
+                                       << R"(<rect width="120" height="60" fill="#fff"/></svg>)";
+    EXPECT_EQ(renderer->SpriteSize(Sprite("wide")), (Vec2{30, 10}));   // a PNG's pixels
+    EXPECT_EQ(renderer->SpriteSize(Sprite("boxed")), (Vec2{120, 60}));  // an SVG's viewBox
+    EXPECT_EQ(renderer->SpriteSize(Sprite("broken")), std::nullopt);    // the SVG has none
+    EXPECT_EQ(renderer->SpriteSize(Sprite("nothing_here")), std::nullopt);
+}
+
 TEST_F(HeadlessRendererTest, MissingAndBrokenPicturesAreMagentaBoxesLoggedOnceByName) {
     struct Case {
         const char* sprite;

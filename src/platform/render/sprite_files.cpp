@@ -111,7 +111,10 @@ std::optional<Vec2> SpriteFiles::NaturalSize(const std::filesystem::path& file) 
     if (IsSvg(file)) return SvgSize(*content);
     // A PNG's IHDR: width and height, big-endian, at bytes 16 to 23.
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (content->size() < 24 || !std::equal(kSignature, kSignature + 8, content->begin())) return std::nullopt;
+    // Compared as bytes: `char` is signed here, so 0x89 would never match.
+    if (content->size() < 24 || !std::equal(kSignature, kSignature + 8, content->begin(),
+                                            [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); }))
+        return std::nullopt;
     auto be32 = [&](std::size_t at) {
         const auto* p = reinterpret_cast<const unsigned char*>(content->data() + at);
         return static_cast<float>((std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) |
