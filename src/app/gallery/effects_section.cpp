@@ -299,7 +299,9 @@ private:
 ParticleSystem& Sparkles(SceneObject& parent, const std::string& name, float radius) {
     SceneObject& o = parent.CreateChild(name);
     o.AddComponent<LayoutElement>().ignoreLayout = true;
-    o.Transform().sizeDelta = {0.0f, 0.0f};
+    // The UI skips what lies outside a mask by the object's rect: the rect
+    // covers where the sparkles fly.
+    o.Transform().sizeDelta = {2.0f * radius + 80.0f, 2.0f * radius + 80.0f};
     auto& fx = o.AddComponent<ParticleSystem>();
     fx.radius = radius;
     fx.fromEdge = true;
@@ -340,6 +342,7 @@ void BuildTriggers(SceneObject& page) {
     SceneObject& fountain = fountainBox.CreateChild("Fountain");
     fountain.AddComponent<LayoutElement>().ignoreLayout = true;
     fountain.Transform().anchoredPosition = {0.0f, -110.0f};
+    fountain.Transform().sizeDelta = {600.0f, 400.0f};  // where its particles fly (see Sparkles)
     auto& fx = fountain.AddComponent<ParticleSystem>();
     fx.radius = 20.0f;
     fx.rate = 70.0f;

@@ -5,6 +5,10 @@
 // `startColor` to `endColor`. Positions are in the object's own space
 // (canvas units), so the effect moves, turns and scales with its object.
 //
+// The particles may fly beyond the object's rect; under a mask the UI skips
+// an object whose rect is out of sight, so give the rect the size of the
+// area the particles cover.
+//
 // Stop() ends the birth of new particles (the living ones finish their
 // lives); Stop(true) or Clear() also removes the living ones.
 
