@@ -37,7 +37,7 @@ void Buttons(SceneObject& body) {
     disabled.interactable = false;
     disabled.onClick.AddListener([&count] { count.text = "Недоступная кнопка нажалась!"; });
 
-    Label(body, "ButtonsHint", "Клавиша A нажимает первую кнопку; вторая не нажимается ничем.", 26,
+    Label(body, "ButtonsHint", "Клавиша A нажимает первую кнопку, B — переключатель; вторая кнопка не нажимается ничем.", 26,
           TextAnchor::MiddleLeft)
         .color = Color{190, 200, 225, 255};
 }
