@@ -122,6 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                     f.GetComponent<Image>()->raycastTarget = false;
                 },
                 "Back"},
+        HitCase{"front_image_not_a_target_lets_the_tap_through_its_button",
+                [](UiFixture&, SceneObject&, SceneObject& f) { f.GetComponent<Image>()->raycastTarget = false; },
+                "Back"},
+        HitCase{"front_control_without_any_graphic_catches_over_its_rect",
+                [](UiFixture&, SceneObject&, SceneObject& f) { f.GetComponent<Image>()->SetEnabled(false); },
+                "Front"},
         HitCase{"front_control_switched_off_but_its_image_still_catches",
                 [](UiFixture&, SceneObject&, SceneObject& f) { f.GetComponent<Button>()->SetEnabled(false); }, ""},
         HitCase{"invisible_dim_layer_blocks",

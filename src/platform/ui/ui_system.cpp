@@ -202,14 +202,21 @@ void UiSystem::Walk(SceneObject& o, int parent, const Affine2D& parentToPixels, 
     node.clip = clip;
     node.canvasScale = canvas.ScaleFactor();
     node.bounds = Bounds(node.toPixels, node.rect);
+    // Graphics catch the pointer by their raycastTarget; a control without a
+    // graphic of its own catches it over its whole rect.
+    bool hasGraphic = false, hasControl = false;
     for (const auto& c : o.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->raycastTarget) node.raycastTarget = true;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            hasGraphic = true;
+            if (g->raycastTarget) node.raycastTarget = true;
+        }
         if (auto* s = dynamic_cast<Selectable*>(c.get())) {
-            node.raycastTarget = true;
+            hasControl = true;
             s->ApplyLook();
         }
     }
+    if (hasControl && !hasGraphic) node.raycastTarget = true;
     const int index = static_cast<int>(_nodes.size());
     _nodes.push_back(node);
     std::optional<Rect> childClip = clip;

@@ -5,8 +5,8 @@
 // tree order; children over their parents, later siblings over earlier).
 //
 // Pointer events go to the topmost raycast target under the pointer (an
-// Image or Text with raycastTarget, or a control) whose canvas groups block
-// raycasts, then up to the nearest handler. Keys press the topmost control
+// Image or Text with raycastTarget, or a control without a graphic of its
+// own) whose canvas groups block raycasts, then up to the nearest handler. Keys press the topmost control
 // bound to them that the pointer could reach. The window's events and the
 // automation's synthetic ones take the same road: both go into Input().
 
