@@ -94,6 +94,33 @@ void BM_GalleryFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryFrameHeadless)->Arg(0)->Arg(50)->Arg(100)->ArgName("page_percent")->Unit(benchmark::kMillisecond);
 
+// The two halves of a headless frame: the UI's refresh (canvas fit, layout
+// rebuild, the walk that collects what is visible) and the drawing of it.
+void BM_GalleryFrameParts(benchmark::State& state) {
+    const bool drawing = state.range(0) == 1;
+    const auto userDir = TempUserDir();
+    {
+        auto runtime = MakeRuntime(userDir, 1080, 1920, true);
+        HeadlessRenderer renderer(1080, 1920, runtime->DataDir());
+        UiSystem ui(*runtime, &renderer, UiSystem::Options{.drawEveryFrame = false});
+        OpenGallery(*runtime, 0.0f);
+        ui.Draw();
+        for (auto _ : state) {
+            if (drawing) {
+                state.PauseTiming();
+                ui.Refresh();
+                state.ResumeTiming();
+                ui.Draw();
+            } else {
+                ui.Refresh();
+            }
+        }
+        state.SetLabel(drawing ? "draw" : "refresh");
+    }
+    std::filesystem::remove_all(userDir);
+}
+BENCHMARK(BM_GalleryFrameParts)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond);
+
 void BM_GalleryFrameWindow(benchmark::State& state) {
     const auto userDir = TempUserDir();
     {

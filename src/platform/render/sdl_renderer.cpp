@@ -74,9 +74,19 @@ void SdlRenderer::BeginFrame() {
     SDL_RenderSetClipRect(_renderer, nullptr);
     // Opaque fills need no blending (the software renderer pays per pixel for it).
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    const Rect v = LetterboxViewport(w, h);
+    // Black bars around the stage, then the stage: each pixel is filled once.
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    const Rect v = Viewport();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const SDL_FRect bars[4] = {{0, 0, fw, v.y},
+                               {0, v.yMax(), fw, fh - v.yMax()},
+                               {0, v.y, v.x, v.height},
+                               {v.xMax(), v.y, fw - v.xMax(), v.height}};
+    for (const SDL_FRect& bar : bars) {
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(_renderer, &bar);
+    }
     const Color bg = palette::Background;
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
     const SDL_FRect box{v.x, v.y, v.width, v.height};
