@@ -126,6 +126,20 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheObjectAliveAndFollowsTheNewParentsAct
     EXPECT_TRUE(probe.IsActiveAndEnabled());
 }
 
+TEST_F(SceneObjectTest, AnObjectIsNeverMovedUnderItselfOrItsOwnChild) {
+    platform::log::ScopedLogCapture log;
+    SceneObject& a = rt.World().CreateObject("A");
+    SceneObject& b = a.CreateChild("B");
+    SceneObject& c = b.CreateChild("C");
+    b.SetParent(c);
+    b.SetParent(b);
+    EXPECT_EQ(b.Parent(), &a);
+    EXPECT_EQ(c.Parent(), &b);
+    EXPECT_EQ(a.ChildCount(), 1u);
+    EXPECT_EQ(log.Count(platform::log::Level::Error), 2);
+    EXPECT_TRUE(log.Contains(platform::log::Level::Error, "one of its own children"));
+}
+
 TEST_F(SceneObjectTest, SiblingIndexMovesWithinTheParent) {
     SceneObject& p = rt.World().CreateObject("P");
     SceneObject& first = p.CreateChild("1");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log/log.hpp"
 #include "platform/scene/world.hpp"
 
 namespace platform {
@@ -111,6 +112,15 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
 void SceneObject::SetParent(SceneObject& newParent) {
     if (_parent == &newParent) return;
     if (!_parent) return;  // a detached object is added with AddChild by its owner
+    // Moving an object under itself or one of its own children would make it
+    // own itself: refuse, and say so.
+    for (const SceneObject* up = &newParent; up; up = up->_parent) {
+        if (up == this) {
+            log::Error("Cannot move " + _name + " under " + newParent._name + ", which is " +
+                       (&newParent == this ? "itself" : "one of its own children"));
+            return;
+        }
+    }
     auto it = std::find_if(_parent->_children.begin(), _parent->_children.end(),
                            [&](const auto& c) { return c.get() == this; });
     if (it == _parent->_children.end()) return;
