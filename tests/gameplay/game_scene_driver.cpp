@@ -1,5 +1,6 @@
 #include "gameplay/game_scene_driver.hpp"
 
+#include <fstream>
 #include <stdexcept>
 
 #include <sqlite3.h>
@@ -20,6 +21,7 @@
 namespace gameplay_test {
 
 using sc = sv::StringConstants;
+namespace fs = std::filesystem;
 
 // The recorders hear every signal before the game does, so the journal keeps
 // the order of publication even when one signal sets off the next.
@@ -54,7 +56,66 @@ GameSignals::GameSignals(sv::EventBus& bus)
       shields(bus, &journal, kFirst),
       shieldsUsed(bus, &journal, kFirst) {}
 
-GameSceneDriver::GameSceneDriver(GameSceneOptions options) {
+void GameSignals::Detach() {
+    auto detach = [](auto&... recorders) { (recorders.Detach(), ...); };
+    detach(level, selectFireproof, ready, started, questions, ticks, timerFinished, correct, anyIncorrect, milestones,
+           sponsorOffers, sponsorRewards, videoFailures, lost, answerIncorrect, timesUp, won, complete, tookMoney,
+           stops, prizes, moneyChanged, hidden, audience, chats, shields, shieldsUsed);
+}
+
+namespace {
+
+// Writes one bank file, or removes it when there is no text.
+void WriteBank(const fs::path& banks, int rung, const std::optional<std::string>& text) {
+    const fs::path file = banks / ("q" + std::to_string(rung) + ".xml");
+    fs::remove(file);
+    if (!text) return;
+    std::ofstream out(file, std::ios::binary);
+    out << *text;
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+// The shipped data folder, linked entry by entry into `into`, except the
+// banks of the collection, which get a folder of their own (linked file by
+// file, the replaced ones written there or left out). Returns that folder.
+fs::path DataWithOwnBanks(const fs::path& into, const std::string& collection,
+                          const std::map<int, std::optional<std::string>>& banks) {
+    const fs::path data(SV_TEST_DATA_DIR);
+    for (const auto& entry : fs::directory_iterator(data)) {
+        if (entry.path().filename() != "questions") {
+            fs::create_directory_symlink(entry.path(), into / entry.path().filename());
+        }
+    }
+    const fs::path own = into / "questions" / collection;
+    fs::create_directories(own);
+    for (const auto& entry : fs::directory_iterator(data / "questions")) {
+        if (entry.path().filename() != collection) {
+            fs::create_directory_symlink(entry.path(), into / "questions" / entry.path().filename());
+        }
+    }
+    const fs::path shipped = data / "questions" / collection;
+    if (fs::is_directory(shipped)) {
+        for (const auto& entry : fs::directory_iterator(shipped)) {
+            fs::create_symlink(entry.path(), own / entry.path().filename());
+        }
+    }
+    for (const auto& [rung, text] : banks) WriteBank(own, rung, text);
+    return own;
+}
+
+testing_support::TestRuntimeOptions RuntimeOptions(const GameSceneOptions& options, const fs::path& dataCopy,
+                                                   fs::path& banks) {
+    testing_support::TestRuntimeOptions out;
+    if (options.ownBanks || !options.replacedBanks.empty()) {
+        banks = DataWithOwnBanks(dataCopy, options.collection, options.replacedBanks);
+        out.dataDir = dataCopy;
+    }
+    return out;
+}
+
+}  // namespace
+
+GameSceneDriver::GameSceneDriver(GameSceneOptions options) : _rt(RuntimeOptions(options, _data.Path(), _banks)) {
     auto& prefs = _rt.Prefs();
     prefs.SetString(sc::SELECTED_GAME_COLLECTION, options.collection);
     prefs.SetInt(sc::FOCUSED_GAME_COLLECTION, options.collectionId);
@@ -85,19 +146,45 @@ GameSceneDriver::GameSceneDriver(GameSceneOptions options) {
 
     heard = std::make_unique<GameSignals>(Bus());
     Bus().Subscribe<sv::RewardSponsorHelpSignal>(this, &GameSceneDriver::OnSponsorRewarded, 0);
+    // A load asked for during a frame replaces the scene at its end, after
+    // this phase: the last moment the scene's bus is there to leave.
+    _leaveHook = _rt.Runtime().AddFrameHook(platform::FramePhase::AfterRoutines, [this] {
+        if (_rt.Runtime().Scenes().HasPendingLoad()) LeaveTheScene();
+    });
     _rt.RunFrames(1);
 }
 
 GameSceneDriver::~GameSceneDriver() {
+    _rt.Runtime().RemoveFrameHook(_leaveHook);
     // Nothing of ours may stay on the bus, which goes with the scene.
-    Bus().Unsubscribe<sv::RewardSponsorHelpSignal>(this, &GameSceneDriver::OnSponsorRewarded);
-    heard.reset();
+    LeaveTheScene();
 }
 
-sv::EventBus& GameSceneDriver::Bus() const { return *sv::ServiceLocator::Current().Get<sv::EventBus>(); }
-sv::GameHost& GameSceneDriver::Host() const { return *sv::ServiceLocator::Current().Get<sv::GameHost>(); }
-sv::SignalSpawner& GameSceneDriver::Spawner() const { return *sv::ServiceLocator::Current().Get<sv::SignalSpawner>(); }
-sv::AdsController& GameSceneDriver::Ads() const { return *sv::ServiceLocator::Current().Get<sv::AdsController>(); }
+void GameSceneDriver::LeaveTheScene() {
+    if (_left) return;
+    _left = true;
+    sv::EventBus& bus = *sv::ServiceLocator::Current().Get<sv::EventBus>();
+    bus.Unsubscribe<sv::RewardSponsorHelpSignal>(this, &GameSceneDriver::OnSponsorRewarded);
+    heard->Detach();
+    gameView = nullptr;
+    gameOver = nullptr;
+}
+
+namespace {
+
+// The game scene's service of class T, unless the scene has gone.
+template <typename T>
+T& InScene(bool left) {
+    if (left) throw std::runtime_error("the game scene has gone back to the menu");
+    return *sv::ServiceLocator::Current().Get<T>();
+}
+
+}  // namespace
+
+sv::EventBus& GameSceneDriver::Bus() const { return InScene<sv::EventBus>(_left); }
+sv::GameHost& GameSceneDriver::Host() const { return InScene<sv::GameHost>(_left); }
+sv::SignalSpawner& GameSceneDriver::Spawner() const { return InScene<sv::SignalSpawner>(_left); }
+sv::AdsController& GameSceneDriver::Ads() const { return InScene<sv::AdsController>(_left); }
 const std::string& GameSceneDriver::ActiveScene() { return _rt.Runtime().Scenes().ActiveSceneName(); }
 
 int GameSceneDriver::Rung() const { return Host().GetCurrentQuestion(); }
@@ -139,6 +226,11 @@ void GameSceneDriver::TryAgain() {
     Bus().Invoke(sv::GameTryAgainSignal());
     // What the game-over view does next: back to the game view.
     sv::ViewsManager::Show(*gameView, true);
+}
+
+void GameSceneDriver::ReplaceBank(int rung, const std::optional<std::string>& text) {
+    if (_banks.empty()) throw std::logic_error("ReplaceBank needs a game with its own banks (ownBanks)");
+    WriteBank(_banks, rung, text);
 }
 
 void GameSceneDriver::LoadRewardedVideo() {

@@ -15,12 +15,22 @@
 // screen does. A view named GameOverView stands in for the game-over screen
 // and notes what it finds when it is asked to show.
 //
-// The scene must still be the game scene when the driver goes (its
-// recorders leave the scene's bus then); tests of a scene that goes back to
-// the menu build their own.
+// A scene may go back to the menu while the driver plays it (a bank it
+// cannot serve): the driver leaves the scene's bus just before, keeps what it
+// heard until then (heard stays readable) and refuses to reach the scene's
+// services afterwards (Bus(), Host() and the like throw; gameView and
+// gameOver are gone with the scene).
+//
+//   GameSceneOptions options;
+//   options.replacedBanks[4] = std::nullopt;   // rung 4 has no bank file
+//   GameSceneDriver game(options);
+//   game.ClimbTo(3);
+//   game.AnswerRight();                        // rung 4 cannot be asked: back to the menu
+//   EXPECT_TRUE(game.LeftTheScene());
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,6 +60,12 @@ struct GameSceneOptions {
     std::string hardness = "CommonGame";
     std::optional<bool> timed = true;  // nothing stored when empty
     int money = 0;
+    // Banks of the chosen collection that differ from the shipped ones, by
+    // rung: the file holds the given text, or there is no file at all.
+    std::map<int, std::optional<std::string>> replacedBanks;
+    // The chosen collection's banks may be replaced during the game
+    // (ReplaceBank); set by itself when replacedBanks is not empty.
+    bool ownBanks = false;
 };
 
 // One achievement's row in the local game services' database.
@@ -63,6 +79,8 @@ struct StoredAchievement {
 // Every signal of one game the tests look at, in one journal.
 struct GameSignals {
     explicit GameSignals(sv::EventBus& bus);
+    // Every recorder leaves the bus; what they heard stays.
+    void Detach();
 
     Journal journal;
     Recorder<sv::SetLevelSignal> level;
@@ -103,6 +121,9 @@ public:
     GameSceneDriver(const GameSceneDriver&) = delete;
     GameSceneDriver& operator=(const GameSceneDriver&) = delete;
 
+    // The scene has gone back to the menu (or is going at the end of this frame).
+    bool LeftTheScene() const { return _left; }
+
     // The parts of the running scene.
     sv::EventBus& Bus() const;
     sv::GameHost& Host() const;
@@ -137,6 +158,10 @@ public:
     // The video on screen ends (watched to the end or not).
     void FinishVideo(platform::ads::AdResult result);
 
+    // Replaces a bank of the chosen collection from now on, as replacedBanks
+    // does before the game (which needs ownBanks).
+    void ReplaceBank(int rung, const std::optional<std::string>& text);
+
     void Advance(double seconds) { _rt.Advance(seconds); }
     std::int64_t Now() { return _rt.Runtime().NowMicros(); }
 
@@ -160,9 +185,15 @@ public:
 
 private:
     void OnSponsorRewarded(const sv::RewardSponsorHelpSignal& signal);
+    // Leaves the scene's bus before a scene load replaces it.
+    void LeaveTheScene();
 
     testing_support::ScopedFakeAdsSdk _ads;  // outlives the scene, which detaches from it
+    testing_support::TempDir _data;          // the data folder of a game with its own banks
+    std::filesystem::path _banks;            // its copy of the chosen collection's banks
     testing_support::TestRuntime _rt;
+    platform::Runtime::HookId _leaveHook{};
+    bool _left = false;
 };
 
 }  // namespace gameplay_test

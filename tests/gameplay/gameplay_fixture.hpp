@@ -34,15 +34,20 @@ struct Journal {
     }
 };
 
-// Records every signal of one class published on the bus while it lives.
+// Records every signal of one class published on the bus while it lives, or
+// until it is detached (before its bus goes); what it heard stays readable.
 template <typename Sig>
 class Recorder {
 public:
     explicit Recorder(sv::EventBus& bus, Journal* journal = nullptr, int priority = 0)
-        : _bus(bus), _journal(journal) {
-        _bus.Subscribe<Sig>(this, &Recorder::On, priority);
+        : _bus(&bus), _journal(journal) {
+        _bus->Subscribe<Sig>(this, &Recorder::On, priority);
     }
-    ~Recorder() { _bus.Unsubscribe<Sig>(this, &Recorder::On); }
+    ~Recorder() { Detach(); }
+    void Detach() {
+        if (_bus) _bus->Unsubscribe<Sig>(this, &Recorder::On);
+        _bus = nullptr;
+    }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
@@ -59,7 +64,7 @@ public:
     std::vector<std::int64_t> times;  // when each went by, on the virtual clock
 
 private:
-    sv::EventBus& _bus;
+    sv::EventBus* _bus;  // null once detached
     Journal* _journal;
 };
 
