@@ -69,19 +69,6 @@ void GameHost::OnLevelSet(const SetLevelSignal& signal) {
     _levelData = signal.LevelData;
     _questionsAmount = _levelData ? _levelData->QuestionsAmount() : 0;
     _questionNumbers = _levelData ? _levelData->QuestionNumbers() : std::vector<int>{};
-    // A common game has already asked its first question within this same
-    // publication; when the bank could not serve it the scene is on its way
-    // back to the menu, and a game that never started costs no trial.
-    if (_leavingScene) return;
-    // Every game started on a collection that is not bought uses up one
-    // trial game, with no lower bound and whatever the price.
-    auto& prefs = platform::Runtime::Current().Prefs();
-    const std::string id = std::to_string(prefs.GetInt(StringConstants::FOCUSED_GAME_COLLECTION, 0));
-    const std::string purchased = std::string(StringConstants::GAME_COLLECTION_PURCHASED) + id;
-    if (prefs.GetInt(purchased, 0) != 1) {
-        const std::string trying = std::string(StringConstants::GAME_COLLECTION_TRYING_ATTEMPTS) + id;
-        prefs.SetInt(trying, prefs.GetInt(trying, 0) - 1);
-    }
 }
 
 void GameHost::StartGame(const GameStartedSignal&) {
@@ -92,7 +79,19 @@ void GameHost::StartGame(const GameStartedSignal&) {
     _revealUnderWay = false;
     _timeUpHeld = false;
     _gameRunning = true;
-    AskQuestion();
+    // The trial game is used up only once a question has been asked.
+    if (AskQuestion()) ChargeTrialGame();
+}
+
+void GameHost::ChargeTrialGame() {
+    // Every game started on a collection that is not bought uses up one
+    // trial game, with no lower bound and whatever the price.
+    auto& prefs = platform::Runtime::Current().Prefs();
+    const std::string id = std::to_string(prefs.GetInt(StringConstants::FOCUSED_GAME_COLLECTION, 0));
+    const std::string purchased = std::string(StringConstants::GAME_COLLECTION_PURCHASED) + id;
+    if (prefs.GetInt(purchased, 0) == 1) return;
+    const std::string trying = std::string(StringConstants::GAME_COLLECTION_TRYING_ATTEMPTS) + id;
+    prefs.SetInt(trying, prefs.GetInt(trying, 0) - 1);
 }
 
 void GameHost::OnGameStop(const GameStopSignal&) {
@@ -102,20 +101,34 @@ void GameHost::OnGameStop(const GameStopSignal&) {
     _timeUpHeld = false;
 }
 
-void GameHost::AskQuestion() {
+bool GameHost::AskQuestion() {
     std::shared_ptr<Question> question = _questionsDataLoader->GetQuestion(currentQuestionNumber);
     if (!question) {
-        // The bank has nothing to serve for this rung: the game cannot go on,
-        // so it ends without a verdict and the player is back in the menu.
-        platform::log::Error("GameHost: no question for rung " + std::to_string(currentQuestionNumber) + ": " +
-                             _questionsDataLoader->LoadErrorText() + "; back to the menu");
-        _leavingScene = true;
-        _gameRunning = false;
-        platform::Runtime::Current().Scenes().LoadScene(StringConstants::MENU_SCENE_NAME);
-        return;
+        LeaveOnBankFailure();
+        return false;
     }
     currentQuestion = std::move(question);
     _eventBus->Invoke(ShowQuestionSignal(currentQuestionNumber, currentQuestion));
+    return true;
+}
+
+void GameHost::LeaveOnBankFailure() {
+    // The bank has nothing to serve for this rung (its text names the file):
+    // the game cannot go on and the player goes back to the menu.
+    const std::string problem = "GameHost: no question for rung " + std::to_string(currentQuestionNumber) + ": " +
+                                _questionsDataLoader->LoadErrorText();
+    const int lastAnswered = currentQuestionNumber - 1;
+    if (_gameRunning && lastAnswered > 0) {
+        // What was won so far is kept: the game ends as if the player had
+        // taken the money, through the usual stop that pays the wallet.
+        platform::log::Error(problem + "; the game ends as if the money were taken (the sum of rung " +
+                             std::to_string(lastAnswered) + " is paid); back to the menu");
+        _eventBus->Invoke(TakeMoneyAndLeaveSignal());
+    } else {
+        platform::log::Error(problem + "; back to the menu");
+    }
+    _gameRunning = false;
+    platform::Runtime::Current().Scenes().LoadScene(StringConstants::MENU_SCENE_NAME);
 }
 
 void GameHost::OnAnswerTheQuestion(const AnswerTheQuestionSignal&) { _revealUnderWay = true; }

@@ -22,6 +22,15 @@
 // arrives afterwards (a shielded answer still being revealed when the player
 // took the money, a late report of a sponsor video) is ignored, so no game
 // is ended or paid twice and nothing is revealed over the game-over view.
+//
+// A game played on a collection that is not bought uses up one trial game
+// once its first question is on screen; a game whose first question the
+// bank cannot serve costs nothing.
+//
+// When the bank cannot serve a question the game cannot go on and the scene
+// goes back to the menu. If rungs were already answered, the game first ends
+// as if the player had taken the money, so the sum of the last rung answered
+// is paid into the wallet through the usual stop.
 
 #include <memory>
 #include <optional>
@@ -98,7 +107,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AskQuestion();
+    // False when the bank had nothing to serve (the game is then over).
+    bool AskQuestion();
+    void LeaveOnBankFailure();
+    void ChargeTrialGame();
     bool SponsorCanHelp() const;
     void OfferSponsor(bool isTimer);
     void LoseOnTimeOut();
@@ -113,8 +125,6 @@ private:
     bool _sponsorHelp = false;
     int _usedLifelinesCounter = 0;
     bool _gameRunning = false;
-    // The bank could not serve a question: the scene is going back to the menu.
-    bool _leavingScene = false;
 
     // The sponsor's offer is out and the player has not yet been saved:
     // true after a time-out, false after a wrong answer.
