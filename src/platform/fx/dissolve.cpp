@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "platform/app/runtime.hpp"
 #include "platform/fx/pixel_drawing.hpp"
@@ -139,12 +138,29 @@ void Dissolve::MakeNoise(int width, int height) {
                 coarse(static_cast<float>(x), static_cast<float>(y)) * 0.7f + fine(static_cast<float>(x), static_cast<float>(y)) * 0.3f;
         }
     }
-    std::vector<std::uint32_t> order(count);
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&raw](std::uint32_t a, std::uint32_t b) { return raw[a] < raw[b]; });
+    // Ranks by a counting sort over fine bins (linear time: no hitch when a
+    // picture first dissolves); within a bin, in pixel order.
+    constexpr std::size_t kBins = 1u << 16;
+    float lo = raw.empty() ? 0.0f : raw[0], hi = lo;
+    for (float v : raw) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    const float span = hi > lo ? hi - lo : 1.0f;
+    auto bin = [&](float v) {
+        return std::min(kBins - 1, static_cast<std::size_t>((v - lo) / span * static_cast<float>(kBins)));
+    };
+    std::vector<std::uint32_t> next(kBins, 0u);
+    for (float v : raw) ++next[bin(v)];
+    std::uint32_t running = 0;
+    for (std::uint32_t& n : next) {
+        const std::uint32_t here = n;
+        n = running;
+        running += here;
+    }
     _noise.assign(count, 0.0f);
-    for (std::size_t rank = 0; rank < count; ++rank) {
-        _noise[order[rank]] = static_cast<float>(rank) / static_cast<float>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        _noise[i] = static_cast<float>(next[bin(raw[i])]++) / static_cast<float>(count);
     }
     _noiseWidth = width;
     _noiseHeight = height;
