@@ -103,6 +103,18 @@ TEST(Letterbox, KeepsTheCanvasAspectCentredInWholePixels) {
     for (const Case& c : cases) {
         EXPECT_EQ(LetterboxViewport(c.w, c.h), c.want) << c.w << "x" << c.h;
     }
+    // A portrait game fullscreen on a landscape monitor keeps its shape, and back.
+    EXPECT_EQ(LetterboxViewport(1280, 1024, true), (Rect{352, 0, 576, 1024}));
+    EXPECT_EQ(LetterboxViewport(1080, 1920, false), (Rect{0, 656, 1080, 608}));
+}
+
+TEST(SdlRendererStage, KeepsTheGamesShapeWhenTold) {
+    HeadlessRenderer wide(400, 300, testing_support::TempDir().Path());
+    EXPECT_EQ(wide.Viewport(), (Rect{0, 37, 400, 225}));  // by the output's shape
+    wide.SetStagePortrait(true);
+    EXPECT_EQ(wide.Viewport(), (Rect{115, 0, 169, 300}));
+    wide.SetStagePortrait(std::nullopt);
+    EXPECT_EQ(wide.Viewport(), (Rect{0, 37, 400, 225}));
 }
 
 TEST_F(HeadlessRendererTest, WritesTheFrameAsARealPngWithTheStageBehindIt) {

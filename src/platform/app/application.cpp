@@ -182,7 +182,9 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
             std::fprintf(stderr, "sorvel-vantor: %s (try --headless)\n", e.what());
             return 1;
         }
-        window->Size(width, height);
+        // The game's screen is the window; a fullscreen start keeps the asked
+        // size as the screen's shape (the monitor's shape may be the other one).
+        if (!cl.fullscreen) window->Size(width, height);
     }
 
     RuntimeConfig config;

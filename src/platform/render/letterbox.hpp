@@ -1,6 +1,6 @@
 #pragma once
-// The area the game draws in: the largest 9:16 (on an output taller than
-// wide) or 16:9 rectangle that fits, centred, in whole pixels.
+// The area the game draws in: the largest 9:16 or 16:9 rectangle that fits,
+// centred, in whole pixels; by default the shape follows the output's.
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,11 @@
 
 namespace platform {
 
-inline Rect LetterboxViewport(int width, int height) {
+// With `portrait` given the stage keeps that shape whatever the output's
+// (a portrait game in fullscreen on a landscape monitor is pillarboxed).
+inline Rect LetterboxViewport(int width, int height, bool portrait) {
     const float w = static_cast<float>(std::max(width, 1)), h = static_cast<float>(std::max(height, 1));
-    const float aspect = w <= h ? 9.0f / 16.0f : 16.0f / 9.0f;
+    const float aspect = portrait ? 9.0f / 16.0f : 16.0f / 9.0f;
     float vw = w, vh = std::round(w / aspect);
     if (vh > h) {
         vh = h;
@@ -19,5 +21,7 @@ inline Rect LetterboxViewport(int width, int height) {
     }
     return {std::floor((w - vw) * 0.5f), std::floor((h - vh) * 0.5f), vw, vh};
 }
+
+inline Rect LetterboxViewport(int width, int height) { return LetterboxViewport(width, height, width <= height); }
 
 }  // namespace platform

@@ -66,17 +66,20 @@ int SdlRenderer::Height() const {
 Rect SdlRenderer::Viewport() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    return LetterboxViewport(w, h);
+    return _stagePortrait ? LetterboxViewport(w, h, *_stagePortrait) : LetterboxViewport(w, h);
 }
 
 void SdlRenderer::BeginFrame() {
     ++_frame;
+    // The whole output, as it is now: SDL keeps its own viewport from the
+    // last resize event it saw, and a fullscreen switch may bring none.
+    SDL_RenderSetViewport(_renderer, nullptr);
     SDL_RenderSetClipRect(_renderer, nullptr);
     // Opaque fills need no blending (the software renderer pays per pixel for it).
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    const Rect v = LetterboxViewport(w, h);
+    const Rect v = Viewport();
     // Black bars around the stage, then the stage: each pixel is filled once.
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);

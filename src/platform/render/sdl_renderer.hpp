@@ -33,6 +33,8 @@ public:
     int Height() const override;
     float PixelsPerPoint() const override { return _pixelsPerPoint; }
     void SetPixelsPerPoint(float ppp) { _pixelsPerPoint = ppp > 0 ? ppp : 1.0f; }
+    // The stage's shape, whatever the output's (nothing: follow the output).
+    void SetStagePortrait(std::optional<bool> portrait) { _stagePortrait = portrait; }
     Rect Viewport() const override;
 
     void BeginFrame() override;
@@ -74,6 +76,7 @@ private:
     SDL_Renderer* _renderer;
     std::filesystem::path _dataDir;
     float _pixelsPerPoint = 1.0f;
+    std::optional<bool> _stagePortrait;
     std::uint64_t _frame = 0;
     std::unordered_map<std::string, CachedTexture> _sprites;
     std::unordered_map<std::uint64_t, CachedTexture> _texts;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/app/runtime.hpp"
+#include "platform/app/screen.hpp"
 #include "platform/input/input_queue.hpp"
 #include "platform/render/sdl_renderer.hpp"
 
@@ -47,6 +48,7 @@ struct SdlWindow::Impl {
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderer> drawing;
     bool fullscreen = false;
+    std::optional<std::pair<int, int>> windowedSize;  // asked for while fullscreen, applied on leaving it
     std::map<SDL_FingerID, int> fingers;  // touch ids to pointer ids from 1
     int nextFinger = 1;
 
@@ -120,6 +122,10 @@ std::string SdlWindow::RendererName() const {
 }
 
 void SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
+    // The stage keeps the game's shape: fullscreen on a monitor of the other
+    // shape pillarboxes (or letterboxes) it instead of turning it.
+    Screen& screen = runtime.GetScreen();
+    _impl->drawing->SetStagePortrait(screen.Width() <= screen.Height());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -163,7 +169,9 @@ void SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
             }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    runtime.GetScreen().SetSize(e.window.data1, e.window.data2);
+                    // A resized window is the game's new screen; the fullscreen
+                    // monitor is not (the game keeps the shape it had).
+                    if (!_impl->fullscreen) screen.SetSize(e.window.data1, e.window.data2);
                     _impl->UpdatePixelsPerPoint();
                 }
                 break;
@@ -175,12 +183,21 @@ void SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
 void SdlWindow::Present() { SDL_RenderPresent(_impl->renderer); }
 
 void SdlWindow::Resize(int width, int height) {
-    if (!_impl->fullscreen) SDL_SetWindowSize(_impl->window, width, height);
+    if (_impl->fullscreen) {
+        _impl->windowedSize = std::make_pair(width, height);
+        return;
+    }
+    SDL_SetWindowSize(_impl->window, width, height);
 }
 
 void SdlWindow::ToggleFullscreen() {
     _impl->fullscreen = !_impl->fullscreen;
     SDL_SetWindowFullscreen(_impl->window, _impl->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!_impl->fullscreen && _impl->windowedSize) {
+        // The screen turned while fullscreen: the window takes its new shape.
+        SDL_SetWindowSize(_impl->window, _impl->windowedSize->first, _impl->windowedSize->second);
+        _impl->windowedSize.reset();
+    }
     _impl->UpdatePixelsPerPoint();
 }
 
