@@ -303,7 +303,7 @@ TEST(SimE2E, AGameThatCannotGoOnEndsTheRunWithTheReasonInsteadOfASummary) {
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.empty()) << run.out;
     EXPECT_NE(run.err.find("questions/vantor/q3.xml"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("went back to the menu during game 1"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("went back to the menu at the end of game 1"), std::string::npos) << run.err;
 }
 
 }  // namespace

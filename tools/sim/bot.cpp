@@ -121,6 +121,11 @@ void Bot::ActIfDue(std::int64_t nowMicros) {
 bool Bot::Chance(double p) { return _rng.NextFloat() < p; }
 
 std::string Bot::Situation() const {
+    // Between games the one that just ended is the one to name: a game the
+    // bank cut short ends as if the money were taken, and then the scene leaves.
+    if (_pending == Action::PlayAgain) {
+        return "the end of game " + std::to_string(_results.size()) + ", about to play again";
+    }
     std::string text = "game " + std::to_string(_results.size() + 1) + ", rung " + std::to_string(_rung) + ", ";
     switch (_pending) {
         case Action::None:
@@ -131,7 +136,7 @@ std::string Bot::Situation() const {
         case Action::Answer: text += "about to answer"; break;
         case Action::CloseChat: text += "in the friend chat"; break;
         case Action::SponsorReply: text += "about to reply to the sponsor"; break;
-        case Action::PlayAgain: text += "about to play again"; break;
+        case Action::PlayAgain: break;
     }
     return text;
 }

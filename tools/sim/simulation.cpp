@@ -162,7 +162,7 @@ void PlayGames(platform::Runtime& runtime, Bot& bot, int games) {
     while (static_cast<int>(bot.Results().size()) < games) {
         if (bot.Problem()) throw SimError(*bot.Problem());
         if (scenes.LoadCount() != loadCount || scenes.ActiveSceneName() != StringConstants::GAME_SCENE_NAME) {
-            throw SimError("the game scene went back to the menu during " + bot.Situation() +
+            throw SimError("the game scene went back to the menu at " + bot.Situation() +
                            " (the log lines above say why)");
         }
         const std::int64_t now = runtime.NowMicros();
