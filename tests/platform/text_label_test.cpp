@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -114,6 +115,42 @@ TEST(TextLabel, AutoFitTakesTheLargestSizeThatFitsWithoutBreakingAWord) {
             const TextRaster& r = larger.Layout(plate, 1.0f);
             EXPECT_GT(r.height, plate.y) << c.answer;
         }
+    }
+}
+
+// The brightest red found in the frame (the stage itself is dark navy).
+int BrightestRed(HeadlessRenderer& renderer, const std::filesystem::path& file) {
+    std::string error;
+    if (!renderer.SavePng(file, error)) return -1;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    int best = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            best = std::max(best, static_cast<int>((static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x] >> 16) & 0xFF));
+    SDL_FreeSurface(s);
+    return best;
+}
+
+TEST(TextLabel, ATranslucentColourTagDrawsTranslucentLetters) {
+    testing_support::TempDir out;
+    struct Case {
+        const char* text;
+        int lo, hi;  // the brightest red of the letters over the navy stage
+    };
+    const Case cases[] = {
+        {"<color=#FFFFFF>ЖЖЖ</color>", 240, 255},
+        {"<color=#FFFFFF80>ЖЖЖ</color>", 120, 150},
+        {"<color=#FFFFFF00>ЖЖЖ</color>", 0, 20},
+    };
+    for (const Case& c : cases) {
+        LabelScene scene;
+        scene.AddLabel(c.text, {1000, 400}).fontSize = 200;
+        scene.RunFrames(1);
+        const int red = BrightestRed(*scene.renderer, out.Path() / "shot.png");
+        EXPECT_GE(red, c.lo) << c.text;
+        EXPECT_LE(red, c.hi) << c.text;
     }
 }
 

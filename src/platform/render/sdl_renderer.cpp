@@ -27,6 +27,46 @@ SDL_FRect Box(const Placement& p) {
     return {p.center.x - p.size.x * 0.5f, p.center.y - p.size.y * 0.5f, p.size.x, p.size.y};
 }
 
+// Lays `src` over `dst` at (x, y), both 32-bit ARGB with straight alpha,
+// compositing as "over" does, so neighbouring runs of a label never cut into
+// each other's glyph edges (SDL's blend would darken edges on a transparent
+// block; a plain copy would erase what an overhanging glyph left there).
+void CompositeOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+    const int x0 = std::max(0, x), y0 = std::max(0, y);
+    const int x1 = std::min(dst->w, x + src->w), y1 = std::min(dst->h, y + src->h);
+    for (int py = y0; py < y1; ++py) {
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + (py - y) * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + py * dst->pitch);
+        for (int px = x0; px < x1; ++px) {
+            const Uint32 sp = s[px - x];
+            const Uint32 sa = sp >> 24;
+            if (sa == 0) continue;
+            const Uint32 dp = d[px];
+            const Uint32 da = dp >> 24;
+            if (sa == 255 || da == 0) {
+                d[px] = sp;
+                continue;
+            }
+            // Out alpha and colours, scaled by 255 * 255 to stay in integers.
+            const Uint32 keep = da * (255 - sa);
+            const Uint32 oa = sa * 255 + keep;
+            auto channel = [&](int shift) {
+                const Uint32 sc = (sp >> shift) & 0xFF, dc = (dp >> shift) & 0xFF;
+                return ((sc * sa * 255 + dc * keep) / oa) & 0xFF;
+            };
+            d[px] = ((oa + 127) / 255) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+        }
+    }
+}
+
+// The surface in 32-bit ARGB (the same one when it already is); nullptr on failure.
+SDL_Surface* AsArgb(SDL_Surface* s) {
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir)
@@ -220,12 +260,18 @@ SDL_Texture* SdlRenderer::RasteriseText(const TextRaster& raster) {
         if (!font || run.utf8.empty()) continue;
         const SDL_Color c{run.color.r, run.color.g, run.color.b, 255};
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, run.utf8.c_str(), c);
-        if (!glyphs) continue;
-        if (run.color.a != 255) SDL_SetSurfaceAlphaMod(glyphs, run.color.a);
-        // Runs sit side by side: copying keeps the glyphs' own edges clean.
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-        SDL_Rect at{run.x, run.y, glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, block, &at);
+        if (!glyphs || !(glyphs = AsArgb(glyphs))) continue;
+        if (run.color.a != 255) {
+            // A translucent colour: the glyphs' coverage times its alpha.
+            for (int y = 0; y < glyphs->h; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+                for (int x = 0; x < glyphs->w; ++x) {
+                    const Uint32 a = ((row[x] >> 24) * run.color.a + 127) / 255;
+                    row[x] = (row[x] & 0x00FFFFFFu) | a << 24;
+                }
+            }
+        }
+        CompositeOver(glyphs, block, run.x, run.y);
         SDL_FreeSurface(glyphs);
     }
     for (const TextSprite& item : raster.sprites) {
@@ -244,7 +290,13 @@ SDL_Texture* SdlRenderer::RasteriseText(const TextRaster& raster) {
             SDL_SetSurfaceAlphaMod(picture, item.tint.a);
         }
         SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
-        SDL_BlitScaled(picture, nullptr, block, &at);
+        // Scaled (and tinted) on its own first, then laid over the letters.
+        if (SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, at.w, at.h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_Rect whole{0, 0, at.w, at.h};
+            SDL_BlitScaled(picture, nullptr, sized, &whole);
+            CompositeOver(sized, block, at.x, at.y);
+            SDL_FreeSurface(sized);
+        }
         SDL_FreeSurface(picture);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, block);
