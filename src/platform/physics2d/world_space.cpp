@@ -86,14 +86,7 @@ Rect WorldSpace::Bounds(const SceneObject& object, const Rect& local) {
         const Vec2 s = Scale(object);
         for (Vec2& c : corners) c = at + Vec2{c.x * s.x, c.y * s.y};
     }
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::Bounding(corners);
 }
 
 }  // namespace platform

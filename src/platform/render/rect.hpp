@@ -2,6 +2,7 @@
 // An axis-aligned rectangle: x, y is its minimum corner.
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/ui/rect_transform.hpp"
 
@@ -23,6 +24,22 @@ struct Rect {
         return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     bool operator==(const Rect&) const = default;
+
+    // The smallest rectangle holding every point given (a turned rectangle's
+    // corners, say); nothing given, an empty one at the origin.
+    template <typename Points>
+    static Rect Bounding(const Points& points) {
+        auto it = std::begin(points);
+        if (it == std::end(points)) return {};
+        float x0 = it->x, x1 = x0, y0 = it->y, y1 = y0;
+        for (; it != std::end(points); ++it) {
+            x0 = std::min(x0, it->x);
+            x1 = std::max(x1, it->x);
+            y0 = std::min(y0, it->y);
+            y1 = std::max(y1, it->y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
 };
 
 }  // namespace platform

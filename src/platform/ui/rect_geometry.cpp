@@ -69,14 +69,7 @@ Rect RectGeometry::CanvasRect(const SceneObject& object) {
     const Rect r = PlaceInCanvas(object, m).rect;
     const Vec2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
                              m.Apply({r.xMax(), r.yMax()})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::Bounding(corners);
 }
 
 Vec2 RectGeometry::ScreenToLocal(const SceneObject& object, Vec2 screenPoint) {
