@@ -43,7 +43,9 @@ inline void Put64(std::vector<unsigned char>& out, std::uint64_t v) {
     Put32(out, static_cast<std::uint32_t>(v >> 32));
 }
 
-inline void PutTag(std::vector<unsigned char>& out, const std::string& tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+inline void PutTag(std::vector<unsigned char>& out, const std::string& tag) {
+    for (const char c : tag) out.push_back(static_cast<unsigned char>(c));
+}
 
 inline void WriteBytes(const std::filesystem::path& file, const std::vector<unsigned char>& bytes) {
     std::filesystem::create_directories(file.parent_path());

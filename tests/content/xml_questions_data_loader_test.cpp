@@ -34,9 +34,9 @@ protected:
     std::optional<std::string> Stored(const std::string& collection, int questionNumber) const {
         pugi::xml_document doc;
         if (!doc.load_file(RotationFile().c_str())) return std::nullopt;
-        const auto attribute = doc.child("IndicesData")
-                                   .child(collection.c_str())
-                                   .attribute(("q" + std::to_string(questionNumber)).c_str());
+        std::string name = "q";
+        name += std::to_string(questionNumber);
+        const auto attribute = doc.child("IndicesData").child(collection.c_str()).attribute(name.c_str());
         if (!attribute) return std::nullopt;
         return std::string(attribute.value());
     }

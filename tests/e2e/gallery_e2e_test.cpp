@@ -200,7 +200,12 @@ TEST_F(GalleryE2E, ScreenshotsAreRealPicturesInBothKindsOfRun) {
 TEST_F(GalleryE2E, TheMissingPictureIsLoggedOnceHoweverOftenItIsDrawn) {
     std::vector<std::string> commands;
     for (int i = 0; i < 4; ++i) commands.push_back("drag name=GalleryScroll 540 300");
-    for (int i = 0; i < 3; ++i) commands.push_back("screenshot " + (work / ("s" + std::to_string(i) + ".png")).string());
+    for (int i = 0; i < 3; ++i) {
+        std::string name = "s";
+        name += std::to_string(i);
+        name += ".png";
+        commands.push_back("screenshot " + (work / name).string());
+    }
     commands.push_back("quit");
     GalleryRun run = Gallery("--headless", commands, work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;

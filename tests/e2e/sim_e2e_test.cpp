@@ -287,7 +287,9 @@ fs::path DataWithBrokenBank(const fs::path& into, int rung) {
         }
     }
     fs::create_directories(into / "questions" / "vantor");
-    const std::string broken = "q" + std::to_string(rung) + ".xml";
+    std::string broken = "q";
+    broken += std::to_string(rung);
+    broken += ".xml";
     for (const auto& entry : fs::directory_iterator(data / "questions" / "vantor")) {
         if (entry.path().filename() != broken) {
             fs::create_symlink(entry.path(), into / "questions" / "vantor" / entry.path().filename());

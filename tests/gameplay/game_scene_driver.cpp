@@ -67,7 +67,10 @@ namespace {
 
 // Writes one bank file, or removes it when there is no text.
 void WriteBank(const fs::path& banks, int rung, const std::optional<std::string>& text) {
-    const fs::path file = banks / ("q" + std::to_string(rung) + ".xml");
+    std::string name = "q";
+    name += std::to_string(rung);
+    name += ".xml";
+    const fs::path file = banks / name;
     fs::remove(file);
     if (!text) return;
     std::ofstream out(file, std::ios::binary);
