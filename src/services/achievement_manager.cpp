@@ -4,6 +4,7 @@
 
 #include "core/event_bus.hpp"
 #include "core/signals_game.hpp"
+#include "platform/gameservices/game_services.hpp"
 #include "services/game_services_ids.hpp"
 #include "services/game_services_manager.hpp"
 
@@ -51,7 +52,12 @@ void AchievementManager::Unsubscribe() {
     _eventBus = nullptr;
 }
 
+platform::gameservices::WriteBatch AchievementManager::BatchWrites() {
+    return platform::gameservices::Current().BeginWriteBatch();
+}
+
 void AchievementManager::AchievementPlayedGames(const GameStopSignal&) {
+    const auto batch = BatchWrites();
     for (const std::string* id :
          {&GameServicesIds::achievement_rookie_player, &GameServicesIds::achievement_intermediate_player,
           &GameServicesIds::achievement_advanced_player, &GameServicesIds::achievement_experienced_player,
@@ -62,6 +68,7 @@ void AchievementManager::AchievementPlayedGames(const GameStopSignal&) {
 }
 
 void AchievementManager::AchievementAnswerCorrect(const AnswerCorrectSignal&) {
+    const auto batch = BatchWrites();
     for (const std::string* id :
          {&GameServicesIds::achievement_diligent_student, &GameServicesIds::achievement_surpassing_the_master,
           &GameServicesIds::achievement_surpassing_artificial_intelligence,
@@ -72,6 +79,7 @@ void AchievementManager::AchievementAnswerCorrect(const AnswerCorrectSignal&) {
 }
 
 void AchievementManager::AchievementAnswerWrong(const AnyIncorrectAnswerSignal& signal) {
+    const auto batch = BatchWrites();
     if (signal.CurrentQuestionNumber == 1) {
         _gameServices->IncrementAchievement(GameServicesIds::achievement_one_small_step_for_man, 1);
     }
@@ -104,6 +112,7 @@ void AchievementManager::AchievementReachMilestones(const ReachMilestoneSignal& 
 
 void AchievementManager::AchievementWin(const WinGameSignal& signal) {
     if (!signal.IsTimer) return;  // an untimed win earns nothing
+    const auto batch = BatchWrites();
     if (signal.UsedLifelinesCounter == 0) _gameServices->UnlockAchievement(GameServicesIds::achievement_sorvel_vantor);
     if (signal.UsedLifelinesCounter == 1) _gameServices->UnlockAchievement(GameServicesIds::achievement_expert_vantor);
     if (signal.UsedLifelinesCounter == 2) _gameServices->UnlockAchievement(GameServicesIds::achievement_master_vantor);

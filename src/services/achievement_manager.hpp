@@ -5,10 +5,15 @@
 // The rules of one handler are independent of each other: a timed common game
 // won without a lifeline unlocks both the no-lifeline win and the classic win.
 // The sponsor's question change counts as a used lifeline.
+//
+// What one signal earns goes to the game services in one write batch (the
+// handlers that may write more than once open one): the six counts of a right
+// answer are stored together, and all of them before the handler returns.
 
 #include <string_view>
 
 #include "core/service_locator.hpp"
+#include "platform/gameservices/game_services_sdk.hpp"
 #include "platform/scene/component.hpp"
 
 namespace sv {
@@ -48,6 +53,8 @@ protected:
 
 private:
     void Unsubscribe();
+    // Groups the writes of one handler; they are stored when it ends.
+    static platform::gameservices::WriteBatch BatchWrites();
 
     GameServicesManager* _gameServices = nullptr;
     EventBus* _eventBus = nullptr;

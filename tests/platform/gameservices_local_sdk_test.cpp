@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -57,6 +59,60 @@ std::optional<std::int64_t> PlayerScore(gs::GameServicesSdk& sdk, const std::str
                    });
     return score;
 }
+
+// The database file opened by another program, which sees only what was
+// committed, and may set traps of its own.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "cannot open " << file;
+        }
+        sqlite3_busy_timeout(_db, 2000);
+    }
+    ~OtherConnection() { sqlite3_close(_db); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* err = nullptr;
+        if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << err << " in " << sql;
+        sqlite3_free(err);
+    }
+    // The steps stored for an achievement, or nothing when it has no row.
+    std::optional<std::int64_t> Steps(const std::string& id) {
+        return Int("SELECT steps FROM achievements WHERE id = ?1", id);
+    }
+    std::optional<std::int64_t> Unlocked(const std::string& id) {
+        return Int("SELECT unlocked FROM achievements WHERE id = ?1", id);
+    }
+    std::optional<std::int64_t> Score(const std::string& board) {
+        return Int("SELECT score FROM scores WHERE leaderboard = ?1", board);
+    }
+    // Makes every write of this achievement's row fail, as a full disk would.
+    void Refuse(const std::string& id) {
+        for (const char* event : {"INSERT", "UPDATE"}) {
+            Exec(std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event +
+                 " ON achievements WHEN NEW.id = '" + id + "' BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+        }
+    }
+    void StopRefusing() { Exec("DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE"); }
+
+private:
+    std::optional<std::int64_t> Int(const char* sql, const std::string& arg) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(_db) << " in " << sql;
+            return std::nullopt;
+        }
+        sqlite3_bind_text(stmt, 1, arg.c_str(), -1, SQLITE_TRANSIENT);
+        std::optional<std::int64_t> value;
+        if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return value;
+    }
+    sqlite3* _db = nullptr;
+};
 
 TEST(GameservicesLocalSdk, KeepsThePlayerAchievementsAndScoresAcrossRuns) {
     TempDir user;
@@ -135,6 +191,86 @@ TEST(GameservicesLocalSdk, RefusesWhatTheServiceWouldRefuse) {
     quiet.ShowAchievementsUI();
     EXPECT_TRUE(quiet.ScreenRequests().empty());
     EXPECT_EQ(quiet.LocalPlayer().id, "");
+}
+
+TEST(GameservicesLocalSdk, AWriteBatchStoresItsCallsTogetherWhenTheOutermostOneEnds) {
+    TempDir user;
+    auto sdk = SignedIn(user.Path());
+    OtherConnection file(user.Path() / gs::LocalGameServicesSdk::kDatabaseFile);
+    {
+        auto outer = sdk->BeginWriteBatch();
+        bool answered = false;
+        sdk->IncrementAchievement("achievement_rookie_player", 2, [&](bool ok) { answered = ok; });
+        EXPECT_TRUE(answered) << "a call in a batch answers at once, as alone";
+        sdk->ReportProgress("achievement_lets_continue", 100.0, nullptr);
+        sdk->ReportScore(700, "leaderboard_monsieur_vantors", nullptr);
+        {
+            auto inner = sdk->BeginWriteBatch();
+            sdk->IncrementAchievement("achievement_taster", 5, nullptr);
+        }
+        EXPECT_EQ(file.Steps("achievement_rookie_player"), std::nullopt) << "nothing is written while a batch is open";
+        EXPECT_EQ(file.Steps("achievement_taster"), std::nullopt) << "an inner batch writes nothing by itself";
+        EXPECT_EQ(file.Score("leaderboard_monsieur_vantors"), std::nullopt);
+        EXPECT_EQ(StateOf(*sdk, "achievement_rookie_player").currentSteps, 2) << "the SDK tells what it holds";
+        EXPECT_EQ(PlayerScore(*sdk, "leaderboard_monsieur_vantors"), 700);
+    }
+    EXPECT_EQ(file.Steps("achievement_rookie_player"), 2);
+    EXPECT_EQ(file.Unlocked("achievement_lets_continue"), 1);
+    EXPECT_EQ(file.Steps("achievement_taster"), 5);
+    EXPECT_EQ(file.Score("leaderboard_monsieur_vantors"), 700);
+
+    // Ended early, a batch writes then; an empty one, or its destructor after
+    // End, writes nothing more.
+    auto early = sdk->BeginWriteBatch();
+    sdk->IncrementAchievement("achievement_rookie_player", 1, nullptr);
+    early.End();
+    EXPECT_EQ(file.Steps("achievement_rookie_player"), 3);
+    { auto empty = sdk->BeginWriteBatch(); }
+    sdk->IncrementAchievement("achievement_rookie_player", 1, nullptr);
+    EXPECT_EQ(file.Steps("achievement_rookie_player"), 4) << "outside a batch every call writes at once";
+
+    // The SDK closing under an open batch writes what it holds.
+    auto left = sdk->BeginWriteBatch();
+    sdk->IncrementAchievement("achievement_taster", 5, nullptr);
+    sdk.reset();
+    EXPECT_EQ(file.Steps("achievement_taster"), 10);
+    left.End();  // the SDK is gone: nothing to do
+}
+
+TEST(GameservicesLocalSdk, AFailedBatchWritesNothingIsLoggedOnceAndGoesWithTheNextWrite) {
+    TempDir user;
+    const std::filesystem::path db = user.Path() / gs::LocalGameServicesSdk::kDatabaseFile;
+    auto sdk = SignedIn(user.Path());
+    OtherConnection file(db);
+    sdk->IncrementAchievement("achievement_rookie_player", 1, nullptr);
+    file.Refuse("achievement_taster");
+
+    platform::log::ScopedLogCapture log;
+    for (int batch = 0; batch < 2; ++batch) {
+        auto scope = sdk->BeginWriteBatch();
+        sdk->IncrementAchievement("achievement_rookie_player", 1, nullptr);
+        sdk->IncrementAchievement("achievement_taster", 5, nullptr);
+        sdk->ReportScore(300, "leaderboard_monsieur_vantors", nullptr);
+    }
+    EXPECT_EQ(log.Count(platform::log::Level::Error), 1) << "one line for a failure that goes on";
+    EXPECT_TRUE(log.Contains(platform::log::Level::Error, db.string()));
+    EXPECT_TRUE(log.Contains(platform::log::Level::Error, "refused by the test"));
+    EXPECT_EQ(file.Steps("achievement_rookie_player"), 1) << "the batch is written whole or not at all";
+    EXPECT_EQ(file.Score("leaderboard_monsieur_vantors"), std::nullopt);
+    EXPECT_EQ(StateOf(*sdk, "achievement_rookie_player").currentSteps, 3) << "the game goes on with the progress";
+    EXPECT_EQ(StateOf(*sdk, "achievement_taster").currentSteps, 10);
+
+    file.StopRefusing();
+    sdk->ReportProgress("achievement_bookworm", 100.0, nullptr);
+    EXPECT_EQ(file.Steps("achievement_rookie_player"), 3);
+    EXPECT_EQ(file.Steps("achievement_taster"), 10);
+    EXPECT_EQ(file.Score("leaderboard_monsieur_vantors"), 300);
+    EXPECT_EQ(file.Unlocked("achievement_bookworm"), 1);
+
+    // After a good write, a new failure is told again.
+    file.Refuse("achievement_taster");
+    sdk->IncrementAchievement("achievement_taster", 5, nullptr);
+    EXPECT_EQ(log.Count(platform::log::Level::Error), 2);
 }
 
 TEST(GameservicesLocalSdk, ProgressRevealsUnlocksAndMovesIncrementalOnes) {

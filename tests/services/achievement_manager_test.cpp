@@ -140,9 +140,18 @@ TEST_F(AchievementManagerTest, EachSignalAdvancesExactlyItsAchievements) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         services->calls.clear();
+        services->batches.clear();
         c.raise(bus);
         EXPECT_EQ(services->AchievementCalls(), c.expected);
         EXPECT_TRUE(services->ReportedScores().empty());
+        // What one signal earns goes in one batch, ended before the signal's
+        // dispatch is over.
+        for (const auto& batch : services->batches) EXPECT_TRUE(batch.endCall.has_value()) << "a batch left open";
+        if (c.expected.size() > 1) {
+            ASSERT_EQ(services->batches.size(), 1u);
+            EXPECT_EQ(services->batches[0].firstCall, 0u);
+            EXPECT_EQ(services->batches[0].endCall, services->calls.size());
+        }
     }
 }
 

@@ -69,6 +69,17 @@ private:
     sqlite3* _db = nullptr;
 };
 
+// Runs statements on the database file from another connection.
+void ExecOn(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 2000);
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << err << " in " << sql;
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
 // Puts a local SDK over a folder in place for the test, as the program does at
 // start, and puts the earlier SDK back afterwards.
 class LocalSdkRun {
@@ -145,6 +156,46 @@ TEST(GameservicesLocalPersistence, ACareerOverTwoRunsIsInTheDatabaseAndTheNextTi
         EXPECT_EQ(raw.Steps("achievement_rookie_player"), 10) << "never beyond the step total";
         EXPECT_EQ(raw.Steps("achievement_intermediate_player"), 11);
     }
+}
+
+TEST(GameservicesLocalPersistence, WhatOneSignalEarnsIsStoredTogetherBeforeTheNextSignal) {
+    sv::EventBus bus;
+    testing_support::TestRuntime rt;
+    const std::filesystem::path db = rt.UserDir() / gs::LocalGameServicesSdk::kDatabaseFile;
+    const std::vector<std::string> answers = {
+        "achievement_diligent_student",
+        "achievement_surpassing_the_master",
+        "achievement_surpassing_artificial_intelligence",
+        "achievement_neural_network_mentor",
+        "achievement_embodiment_of_knowledge",
+        "achievement_infinite_eternity",
+    };
+    LocalSdkRun run(rt.UserDir());
+    GameScene scene(bus, rt.World());
+    ASSERT_TRUE(scene.services->IsUserAuthenticated());
+    RawDatabase raw(db);
+
+    bus.Invoke(sv::AnswerCorrectSignal());
+    for (const std::string& id : answers) EXPECT_EQ(raw.Steps(id), 1) << id << " is on disk as the handler returns";
+
+    // One of the six cannot be written: none of this answer's counts land,
+    // the failure is logged, and the next answer writes both answers' counts.
+    const char* refuse =
+        "CREATE TRIGGER refuse_insert BEFORE INSERT ON achievements WHEN NEW.id = 'achievement_infinite_eternity'"
+        " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"
+        "CREATE TRIGGER refuse_update BEFORE UPDATE ON achievements WHEN NEW.id = 'achievement_infinite_eternity'"
+        " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;";
+    ExecOn(db, refuse);
+    platform::log::ScopedLogCapture log;
+    bus.Invoke(sv::AnswerCorrectSignal());
+    EXPECT_EQ(log.Count(platform::log::Level::Error), 1);
+    EXPECT_TRUE(log.Contains(platform::log::Level::Error, "refused by the test"));
+    for (const std::string& id : answers) EXPECT_EQ(raw.Steps(id), 1) << id << ": written together or not at all";
+
+    ExecOn(db, "DROP TRIGGER refuse_insert; DROP TRIGGER refuse_update;");
+    bus.Invoke(sv::AnswerCorrectSignal());
+    for (const std::string& id : answers) EXPECT_EQ(raw.Steps(id), 3) << id;
+    EXPECT_EQ(log.Count(platform::log::Level::Error), 1);
 }
 
 TEST(GameservicesLocalPersistence, WhatWasReportedIsOnDiskWhileTheGameStillRuns) {

@@ -75,6 +75,12 @@ void FakeGameServicesSdk::ReportScore(std::int64_t score, std::string leaderboar
     if (done) done(authenticated);
 }
 
+gs::WriteBatch FakeGameServicesSdk::BeginWriteBatch() {
+    const std::size_t index = batches.size();
+    batches.push_back({calls.size(), std::nullopt});
+    return gs::WriteBatch([this, index] { batches[index].endCall = calls.size(); });
+}
+
 std::vector<std::string> FakeGameServicesSdk::Unlocked() const {
     std::vector<std::string> out;
     for (const Call& c : calls) {

@@ -37,6 +37,8 @@ public:
     void ReportScore(std::int64_t score, std::string leaderboardId, Done done) override;
     void ShowAchievementsUI() override { calls.push_back({"show-achievements", "", 0}); }
     void ShowLeaderboardUI() override { calls.push_back({"show-leaderboards", "", 0}); }
+    // Records the batch; it groups nothing (every call is recorded at once).
+    platform::gameservices::WriteBatch BeginWriteBatch() override;
 
     // Script.
     SignInStatus signInResult = SignInStatus::Success;
@@ -67,6 +69,13 @@ public:
         platform::gameservices::LeaderboardTimeSpan timeSpan;
     };
     std::optional<ScoresRequest> lastScoresRequest;
+    // Every write batch, outer and inner, in the order they were opened: the
+    // calls made while it was open are calls[firstCall, endCall).
+    struct Batch {
+        std::size_t firstCall = 0;
+        std::optional<std::size_t> endCall;  // unset while it is open
+    };
+    std::vector<Batch> batches;
 
     // Views of the record.
     std::vector<std::string> Unlocked() const;  // progress 100

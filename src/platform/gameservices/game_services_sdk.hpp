@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::gameservices {
@@ -56,6 +57,44 @@ struct LeaderboardScores {
 
 enum class BuiltInScreen { Achievements, Leaderboards };
 
+// Keeps together the writes of the SDK calls made while it is open: an SDK
+// with a store of its own writes them in one go when the batch ends, instead
+// of one by one. Every call still answers as it would alone, and everything a
+// batch holds is written by the time it ends (its destructor, or End). Batches
+// nest; the outermost one writes. An SDK without a store of its own groups
+// nothing.
+//
+//   {
+//       auto batch = sdk.BeginWriteBatch();
+//       sdk.IncrementAchievement("a", 1, nullptr);
+//       sdk.IncrementAchievement("b", 1, nullptr);
+//   }  // both are written here, together
+class WriteBatch {
+public:
+    WriteBatch() = default;  // groups nothing
+    explicit WriteBatch(std::function<void()> end) : _end(std::move(end)) {}
+    ~WriteBatch() { End(); }
+    WriteBatch(WriteBatch&& other) noexcept : _end(std::exchange(other._end, nullptr)) {}
+    WriteBatch& operator=(WriteBatch&& other) noexcept {
+        if (this != &other) {
+            End();
+            _end = std::exchange(other._end, nullptr);
+        }
+        return *this;
+    }
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+    // Ends the batch now; a second End does nothing.
+    void End() {
+        if (auto end = std::exchange(_end, nullptr)) end();
+    }
+    bool Open() const { return static_cast<bool>(_end); }
+
+private:
+    std::function<void()> _end;
+};
+
 class GameServicesSdk {
 public:
     using Done = std::function<void(bool success)>;
@@ -87,6 +126,9 @@ public:
     // Opens the SDK's own screen.
     virtual void ShowAchievementsUI() = 0;
     virtual void ShowLeaderboardUI() = 0;
+
+    // Groups the writes of the calls made until the batch ends (see WriteBatch).
+    virtual WriteBatch BeginWriteBatch() { return {}; }
 };
 
 }  // namespace platform::gameservices

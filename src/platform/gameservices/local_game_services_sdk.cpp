@@ -32,7 +32,7 @@ LocalGameServicesSdk::LocalGameServicesSdk(std::filesystem::path userDir, std::f
         if (!_problem) _problem = "there is no user folder to keep the player's progress in";
     } else {
         try {
-            _store = std::make_unique<LocalGameServicesStore>(_userDir / kDatabaseFile);
+            _store = std::make_shared<LocalGameServicesStore>(_userDir / kDatabaseFile);
         } catch (const std::exception& e) {
             if (!_problem) _problem = e.what();
         }
@@ -209,6 +209,14 @@ void LocalGameServicesSdk::ReportScore(std::int64_t score, std::string leaderboa
     const auto best = _store->Score(leaderboardId);
     if (!best || score > *best) _store->PutScore(leaderboardId, score);
     Answer(done, true);
+}
+
+WriteBatch LocalGameServicesSdk::BeginWriteBatch() {
+    if (!_store) return {};
+    _store->BeginBatch();
+    return WriteBatch([store = std::weak_ptr<LocalGameServicesStore>(_store)] {
+        if (auto open = store.lock()) open->EndBatch();
+    });
 }
 
 void LocalGameServicesSdk::ShowAchievementsUI() {

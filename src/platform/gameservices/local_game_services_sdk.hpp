@@ -10,6 +10,10 @@
 // the player's best score. All of it lives in gameservices.sqlite3 in the user
 // folder and is kept across runs.
 //
+// Every change is written to the file before the call returns; inside a
+// write batch, the changes of all its calls are written together, in one
+// transaction, when the batch ends.
+//
 // Calls answer inside the call. Without a signed-in player every call fails
 // (false, an empty list, an invalid score list), as a console service would.
 // The built-in screens open over the current scene (LocalServicesScreen);
@@ -56,6 +60,8 @@ public:
     void ShowAchievementsUI() override;
     void ShowLeaderboardUI() override;
 
+    WriteBatch BeginWriteBatch() override;
+
     // What the two screens show now (empty lines when nobody is signed in).
     ScreenContent AchievementsScreen() const;
     ScreenContent LeaderboardScreen() const;
@@ -86,7 +92,8 @@ private:
     std::filesystem::path _userDir;
     std::filesystem::path _dataDir;
     std::optional<AchievementCatalogue> _catalogue;
-    std::unique_ptr<LocalGameServicesStore> _store;
+    // Shared with the open write batches, which may end after this SDK.
+    std::shared_ptr<LocalGameServicesStore> _store;
     std::optional<std::string> _problem;
     std::string _avatarUrl;
     bool _activated = false;

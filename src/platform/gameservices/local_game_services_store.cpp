@@ -66,6 +66,11 @@ void LocalGameServicesStore::LoadAll() {
               });
 }
 
+LocalGameServicesStore::~LocalGameServicesStore() {
+    // A batch still open when the store closes loses nothing.
+    if (PendingWrites() > 0) Flush();
+}
+
 LocalGameServicesStore::AchievementRecord LocalGameServicesStore::Achievement(std::string_view id) const {
     auto it = _achievements.find(id);
     return it == _achievements.end() ? AchievementRecord{} : it->second;
@@ -75,7 +80,7 @@ void LocalGameServicesStore::PutAchievement(std::string_view id, AchievementReco
     std::string key(id);
     _achievements[key] = record;
     _unsavedAchievements.insert(std::move(key));
-    Flush();
+    if (!InBatch()) Flush();
 }
 
 std::optional<std::int64_t> LocalGameServicesStore::Score(std::string_view leaderboardId) const {
@@ -88,39 +93,50 @@ void LocalGameServicesStore::PutScore(std::string_view leaderboardId, std::int64
     std::string key(leaderboardId);
     _scores[key] = score;
     _unsavedScores.insert(std::move(key));
-    Flush();
+    if (!InBatch()) Flush();
+}
+
+void LocalGameServicesStore::EndBatch() {
+    if (_batchDepth == 0) return;
+    if (--_batchDepth == 0) Flush();
 }
 
 void LocalGameServicesStore::Flush() {
-    auto failed = [this] {
+    if (PendingWrites() == 0) return;
+    // All that is pending goes in one transaction; what it wrote counts as
+    // saved only once the commit went through.
+    if (!_db.InTransaction([this] { return WritePending(); })) {
         if (!_reportedWriteFailure) {
             log::Error("Cannot write the game services database " + _db.File().string() + ": " + _db.LastError() +
                        "; the progress is kept and will be written again");
             _reportedWriteFailure = true;
         }
-    };
-    for (auto it = _unsavedAchievements.begin(); it != _unsavedAchievements.end();) {
-        const AchievementRecord& r = _achievements[*it];
+        return;
+    }
+    _unsavedAchievements.clear();
+    _unsavedScores.clear();
+    _reportedWriteFailure = false;
+}
+
+bool LocalGameServicesStore::WritePending() {
+    for (const std::string& id : _unsavedAchievements) {
+        const AchievementRecord& r = _achievements[id];
         if (!_db.Execute("INSERT INTO achievements(id, steps, revealed, unlocked) VALUES(?1, ?2, ?3, ?4)"
                          " ON CONFLICT(id) DO UPDATE SET steps = excluded.steps, revealed = excluded.revealed,"
                          " unlocked = excluded.unlocked",
-                         {Value::Text(*it), Value::Int(r.steps), Value::Int(r.revealed ? 1 : 0),
+                         {Value::Text(id), Value::Int(r.steps), Value::Int(r.revealed ? 1 : 0),
                           Value::Int(r.unlocked ? 1 : 0)})) {
-            failed();
-            return;
+            return false;
         }
-        it = _unsavedAchievements.erase(it);
     }
-    for (auto it = _unsavedScores.begin(); it != _unsavedScores.end();) {
+    for (const std::string& board : _unsavedScores) {
         if (!_db.Execute("INSERT INTO scores(leaderboard, player, score) VALUES(?1, ?2, ?3)"
                          " ON CONFLICT(leaderboard, player) DO UPDATE SET score = excluded.score",
-                         {Value::Text(*it), Value::Text(_playerId), Value::Int(_scores[*it])})) {
-            failed();
-            return;
+                         {Value::Text(board), Value::Text(_playerId), Value::Int(_scores[board])})) {
+            return false;
         }
-        it = _unsavedScores.erase(it);
     }
-    _reportedWriteFailure = false;
+    return true;
 }
 
 }  // namespace platform::gameservices

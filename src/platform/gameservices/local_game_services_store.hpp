@@ -6,6 +6,10 @@
 // Values are also kept in memory: a write that fails (a full disk) is logged
 // once, the game goes on with the value, and the write is tried again with the
 // next one.
+//
+// Each change is written at once, in a transaction of its own; between
+// BeginBatch and the matching EndBatch changes are kept and all written in one
+// transaction at the EndBatch (all of them or, when it fails, none).
 
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +34,10 @@ public:
 
     // Throws std::runtime_error when no database can be opened or made there.
     explicit LocalGameServicesStore(std::filesystem::path file);
+    // Writes what is still pending (an open batch's changes too).
+    ~LocalGameServicesStore();
+    LocalGameServicesStore(const LocalGameServicesStore&) = delete;
+    LocalGameServicesStore& operator=(const LocalGameServicesStore&) = delete;
 
     // Made once, at the first opening, and kept.
     const std::string& PlayerId() const { return _playerId; }
@@ -42,6 +50,11 @@ public:
     std::optional<std::int64_t> Score(std::string_view leaderboardId) const;
     void PutScore(std::string_view leaderboardId, std::int64_t score);
 
+    // Batches nest; the outermost EndBatch writes.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+    bool InBatch() const { return _batchDepth > 0; }
+
     std::size_t PendingWrites() const { return _unsavedAchievements.size() + _unsavedScores.size(); }
     const std::filesystem::path& File() const { return _db.File(); }
     const std::optional<std::filesystem::path>& MovedAside() const { return _db.MovedAside(); }
@@ -49,6 +62,7 @@ public:
 private:
     void LoadAll();
     void Flush();
+    bool WritePending();
 
     SqliteDatabase _db;
     std::string _playerId;
@@ -57,6 +71,7 @@ private:
     std::set<std::string, std::less<>> _unsavedAchievements;
     std::set<std::string, std::less<>> _unsavedScores;
     bool _reportedWriteFailure = false;
+    int _batchDepth = 0;
 };
 
 }  // namespace platform::gameservices

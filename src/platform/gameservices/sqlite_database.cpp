@@ -137,9 +137,30 @@ bool SqliteDatabase::Query(std::string_view sql, const std::vector<Value>& args,
                            const std::function<void(const Row&)>& onRow) {
     if (!_db) return false;
     sqlite3_stmt* stmt = Prepare(sql, args);
-    if (!stmt) return false;
+    if (!stmt) return Failed();
     Resetter resetter{stmt};
-    return Run(stmt, onRow);
+    return Run(stmt, onRow) || Failed();
+}
+
+bool SqliteDatabase::Failed() {
+    _lastError = sqlite3_errmsg(_db);
+    return false;
+}
+
+bool SqliteDatabase::InTransaction(const std::function<bool()>& write) {
+    if (!_db) return false;
+    // IMMEDIATE takes the write lock at once, so another writer makes us wait
+    // here (the busy timeout) rather than fail halfway through.
+    if (!Execute("BEGIN IMMEDIATE")) return false;
+    if (write() && Execute("COMMIT")) return true;
+    // A failed statement may have ended the transaction already; a failed
+    // commit leaves it open.
+    if (!sqlite3_get_autocommit(_db)) {
+        const std::string why = _lastError;
+        Execute("ROLLBACK");
+        _lastError = why;
+    }
+    return false;
 }
 
 bool SqliteDatabase::Run(sqlite3_stmt* stmt, const std::function<void(const Row&)>& onRow) {
@@ -169,7 +190,8 @@ bool SqliteDatabase::Run(sqlite3_stmt* stmt, const std::function<void(const Row&
 }
 
 std::string SqliteDatabase::LastError() const {
-    return _db ? sqlite3_errmsg(_db) : "no database";
+    if (!_db) return "no database";
+    return _lastError.empty() ? sqlite3_errmsg(_db) : _lastError;
 }
 
 }  // namespace platform::gameservices

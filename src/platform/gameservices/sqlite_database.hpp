@@ -1,7 +1,7 @@
 #pragma once
 // An SQLite file opened the way the game keeps its player data: WAL with
-// synchronous=NORMAL (every statement commits at once; a killed process loses
-// nothing written), and a quick check at opening, because sqlite3_open
+// synchronous=NORMAL (every statement, or every transaction, commits at once;
+// a killed process loses nothing written), and a quick check at opening, because sqlite3_open
 // accepts a garbage file and the check does not. A file that fails is moved
 // aside (with its -wal and -shm) and a fresh one is started.
 
@@ -44,7 +44,12 @@ public:
     bool Execute(std::string_view sql, const std::vector<Value>& args = {});
     // Runs a query and hands every row to onRow; false on failure.
     bool Query(std::string_view sql, const std::vector<Value>& args, const std::function<void(const Row&)>& onRow);
+    // Runs write inside one transaction and commits it when write returns
+    // true. False when write returns false, a statement or the commit fails:
+    // then nothing it wrote stays in the file, and LastError says why.
+    bool InTransaction(const std::function<bool()>& write);
 
+    // Why the last statement that failed did.
     std::string LastError() const;
     const std::filesystem::path& File() const { return _file; }
     // Where a damaged file was moved, when it was.
@@ -55,12 +60,14 @@ private:
     void Close();
     sqlite3_stmt* Prepare(std::string_view sql, const std::vector<Value>& args);
     bool Run(sqlite3_stmt* stmt, const std::function<void(const Row&)>& onRow);
+    bool Failed();
 
     std::filesystem::path _file;
     std::string _schema;
     std::string _probe;
     sqlite3* _db = nullptr;
     std::map<std::string, sqlite3_stmt*, std::less<>> _statements;
+    std::string _lastError;
     std::optional<std::filesystem::path> _movedAside;
 };
 
