@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/log/log.hpp"
 #include "platform/storage/memory_key_value_store.hpp"
@@ -62,6 +66,112 @@ TEST(SqliteKeyValueStore, ValuesSurviveReopeningAndEveryRowHoldsOneValue) {
     EXPECT_EQ(again.GetInt("Money"), 450300);
     EXPECT_EQ(again.GetInt("appVersion"), 3);
     EXPECT_FALSE(again.GetText("appVersion").has_value());
+}
+
+// Another connection to the store's file: it sees what was committed, and
+// may set triggers that count or refuse the store's writes.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "cannot open " << file;
+        }
+        sqlite3_busy_timeout(_db, 2000);
+    }
+    ~OtherConnection() { sqlite3_close(_db); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+
+    void Exec(const std::string& sql) {
+        char* err = nullptr;
+        if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << err << " in " << sql;
+        sqlite3_free(err);
+    }
+    std::int64_t Count(const std::string& table) {
+        std::int64_t n = -1;
+        sqlite3_stmt* stmt = nullptr;
+        const std::string sql = "SELECT count(*) FROM " + table;
+        if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            n = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return n;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+};
+
+TEST(SqliteKeyValueStore, AValueAKeyAlreadyHoldsIsNotWrittenAgain) {
+    TempDir dir;
+    const auto file = dir.Path() / "prefs.sqlite3";
+    {
+        SqliteKeyValueStore store(file);
+        store.SetInt("Money", 5);
+        store.SetString("selectedGameCollection_", "history");
+        OtherConnection other(file);
+        other.Exec(
+            "CREATE TABLE writes(key TEXT);"
+            "CREATE TRIGGER count_inserts AFTER INSERT ON prefs BEGIN INSERT INTO writes VALUES(NEW.key); END;"
+            "CREATE TRIGGER count_updates AFTER UPDATE ON prefs BEGIN INSERT INTO writes VALUES(NEW.key); END;");
+        struct Case {
+            const char* what;
+            std::function<void()> set;
+            bool written;
+        };
+        const std::vector<Case> cases = {
+            {"the same number", [&] { store.SetInt("Money", 5); }, false},
+            {"another number", [&] { store.SetInt("Money", 6); }, true},
+            {"the same text", [&] { store.SetString("selectedGameCollection_", "history"); }, false},
+            {"the number's digits as a text", [&] { store.SetString("Money", "6"); }, true},
+            {"the number again, over its text", [&] { store.SetInt("Money", 6); }, true},
+            {"a new key with the default value", [&] { store.SetInt("settingsMusic", 0); }, true},
+            {"that key again", [&] { store.SetInt("settingsMusic", 0); }, false},
+            {"an empty text over a number", [&] { store.SetString("settingsMusic", ""); }, true},
+        };
+        std::int64_t writes = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.set();
+            writes += c.written ? 1 : 0;
+            EXPECT_EQ(other.Count("writes"), writes);
+        }
+    }
+    SqliteKeyValueStore again(file);
+    EXPECT_EQ(again.GetInt("Money"), 6);
+    EXPECT_EQ(again.GetString("selectedGameCollection_"), "history");
+    EXPECT_EQ(again.GetText("settingsMusic"), std::optional<std::string>(""));
+}
+
+TEST(SqliteKeyValueStore, AFailedWriteIsLoggedOnceKeptAndWrittenAgainEvenWithTheSameValue) {
+    TempDir dir;
+    const auto file = dir.Path() / "prefs.sqlite3";
+    {
+        SqliteKeyValueStore store(file);
+        store.SetInt("Money", 5);
+        OtherConnection other(file);
+        other.Exec(
+            "CREATE TRIGGER refuse_inserts BEFORE INSERT ON prefs"
+            " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;"
+            "CREATE TRIGGER refuse_updates BEFORE UPDATE ON prefs"
+            " BEGIN SELECT RAISE(ABORT, 'refused by the test'); END;");
+        platform::log::ScopedLogCapture log;
+        store.SetInt("Money", 5);
+        EXPECT_EQ(log.Count(platform::log::Level::Error), 0) << "an unchanged value is not written, so cannot fail";
+        store.SetInt("Money", 6);
+        EXPECT_EQ(log.Count(platform::log::Level::Error), 1);
+        EXPECT_TRUE(log.Contains(platform::log::Level::Error, file.string()));
+        EXPECT_TRUE(log.Contains(platform::log::Level::Error, "refused by the test"));
+        EXPECT_EQ(store.GetInt("Money"), 6) << "the game goes on with the value";
+        EXPECT_EQ(store.PendingWrites(), 1u);
+        store.SetInt("Money", 6);
+        EXPECT_EQ(log.Count(platform::log::Level::Error), 1) << "one line for a failure that goes on";
+
+        other.Exec("DROP TRIGGER refuse_inserts; DROP TRIGGER refuse_updates;");
+        store.SetInt("Money", 6);  // the same value, still pending: written now
+        EXPECT_EQ(store.PendingWrites(), 0u);
+    }
+    SqliteKeyValueStore again(file);
+    EXPECT_EQ(again.GetInt("Money"), 6);
 }
 
 TEST(SqliteKeyValueStore, AGarbageFileIsMovedAsideNeverDeleted) {

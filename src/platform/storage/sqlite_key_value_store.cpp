@@ -66,6 +66,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std
 SqliteKeyValueStore::~SqliteKeyValueStore() { Close(); }
 
 void SqliteKeyValueStore::Close() {
+    sqlite3_finalize(_put);
+    _put = nullptr;
     if (_db) sqlite3_close(_db);
     _db = nullptr;
 }
@@ -130,28 +132,45 @@ void SqliteKeyValueStore::LoadAll() {
 }
 
 bool SqliteKeyValueStore::WriteRow(const std::string& key, const Value& value) {
-    Statement put(_db, "INSERT INTO prefs(key, int_value, text_value) VALUES(?1, ?2, ?3) "
-                       "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, text_value = excluded.text_value");
-    if (!put.stmt) return false;
-    sqlite3_bind_text(put.stmt, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (!_put && sqlite3_prepare_v2(_db,
+                                    "INSERT INTO prefs(key, int_value, text_value) VALUES(?1, ?2, ?3) "
+                                    "ON CONFLICT(key) DO UPDATE SET int_value = excluded.int_value, "
+                                    "text_value = excluded.text_value",
+                                    -1, &_put, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(_put);
+        _put = nullptr;
+        return false;
+    }
+    sqlite3_bind_text(_put, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const auto* i = std::get_if<std::int64_t>(&value)) {
-        sqlite3_bind_int64(put.stmt, 2, *i);
-        sqlite3_bind_null(put.stmt, 3);
+        sqlite3_bind_int64(_put, 2, *i);
+        sqlite3_bind_null(_put, 3);
     } else {
         const auto& s = std::get<std::string>(value);
-        sqlite3_bind_null(put.stmt, 2);
-        sqlite3_bind_text(put.stmt, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_null(_put, 2);
+        sqlite3_bind_text(_put, 3, s.c_str(), static_cast<int>(s.size()), SQLITE_STATIC);
     }
-    return sqlite3_step(put.stmt) == SQLITE_DONE;
+    const bool written = sqlite3_step(_put) == SQLITE_DONE;
+    // Ready for the next write, and holding no pointer to this one's texts.
+    // The reset repeats a failed step's error, which the caller still reads.
+    sqlite3_reset(_put);
+    sqlite3_clear_bindings(_put);
+    return written;
 }
 
 void SqliteKeyValueStore::Put(std::string_view key, Value value) {
+    auto kept = _cache.find(key);
+    if (kept != _cache.end() && kept->second == value && !_unsaved.contains(key)) return;  // already stored
     std::string k(key);
-    _cache[k] = std::move(value);
-    _unsaved.insert(k);
+    if (kept != _cache.end()) {
+        kept->second = std::move(value);
+    } else {
+        _cache.emplace(k, std::move(value));
+    }
+    _unsaved.insert(std::move(k));
     // Write this key and any earlier ones a failure left behind.
     for (auto it = _unsaved.begin(); it != _unsaved.end();) {
-        if (WriteRow(*it, _cache[*it])) {
+        if (WriteRow(*it, _cache.find(*it)->second)) {
             it = _unsaved.erase(it);
         } else {
             if (!_reportedWriteFailure) {

@@ -6,7 +6,9 @@
 // check, is moved aside and a fresh store is started.
 //
 // Values are also kept in memory: if a write fails (a full disk), the game
-// goes on with the value and the write is tried again with the next one.
+// goes on with the value and the write is tried again with the next one. A
+// write of the value a key already holds, with nothing pending for it, is
+// not written again.
 
 #include <filesystem>
 #include <map>
@@ -17,6 +19,7 @@
 #include "platform/storage/key_value_store.hpp"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -50,6 +53,7 @@ private:
 
     std::filesystem::path _file;
     sqlite3* _db = nullptr;
+    sqlite3_stmt* _put = nullptr;  // the upsert, prepared at its first use and kept
     std::map<std::string, Value, std::less<>> _cache;
     std::set<std::string, std::less<>> _unsaved;
     std::optional<std::filesystem::path> _movedAside;
