@@ -1,17 +1,20 @@
 // Tweens on the virtual clock: values along the curve, the exact end frame,
 // delays, loops, pause and restart, completion, the tie to the target's
-// lifetime, rotation past a full turn, punches and guarded callbacks.
+// lifetime, rotation past a full turn, fades of canvas groups, punches and
+// guarded callbacks.
 
 #include "platform/tween/tween.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/tween/tween_system.hpp"
 #include "support/test_runtime.hpp"
 
@@ -291,7 +294,7 @@ TEST_F(TweenTest, StopsQuietlyWithItsTarget) {
     t.Complete();
 }
 
-// A component with an opacity, as the UI's groups and images have.
+// Any component with an opacity accessor fades, not only the UI's canvas groups.
 class Faded : public platform::Component {
 public:
     float Alpha() const { return _alpha; }
@@ -310,6 +313,70 @@ TEST_F(TweenTest, FadeMovesOpacityAndStopsWithTheComponent) {
     platform::SceneObject::Destroy(faded);
     rt.RunFrames(2);
     EXPECT_FALSE(t.IsActive());
+}
+
+// A dialog fades its whole content through its canvas group.
+TEST_F(TweenTest, FadeDrivesACanvasGroupAlongTheCurve) {
+    auto& group = box.AddComponent<platform::CanvasGroup>();
+    group.alpha = 0.0f;
+    const std::int64_t start = Now();
+    bool completed = false;
+    Tween::Fade(group, 1.0f, 0.8f).SetEase(Ease::OutExpo).OnComplete([&completed] { completed = true; });
+    RunUntil(start, 0.4);
+    const double t = static_cast<double>(Now() - start) / 1e6;
+    EXPECT_NEAR(group.Alpha(), OutExpo(t, 0, 1, 0.8), 1e-4);
+    RunUntil(start, 0.8);
+    EXPECT_EQ(group.Alpha(), 1.0f);
+    EXPECT_TRUE(completed);
+}
+
+TEST_F(TweenTest, AnOvershootingFadeHoldsTheGroupBetweenHiddenAndOpaque) {
+    auto& group = box.AddComponent<platform::CanvasGroup>();
+    for (Ease ease : {Ease::InBack, Ease::OutBack}) {  // past the start, past the end
+        group.alpha = 1.0f;
+        float lowest = 1.0f, highest = 0.0f;
+        const std::int64_t start = Now();
+        Tween::Fade(group, 0.0f, 0.8f).SetEase(ease).OnUpdate([&] {
+            lowest = std::min(lowest, group.Alpha());
+            highest = std::max(highest, group.Alpha());
+        });
+        RunUntil(start, 0.8);
+        EXPECT_EQ(group.Alpha(), 0.0f);
+        EXPECT_GE(lowest, 0.0f);
+        EXPECT_LE(highest, 1.0f);
+    }
+}
+
+// How a fade of a group ends: with the group, with its object, or when the
+// object's tweens are killed (a dialog closed for good), quietly each time.
+TEST_F(TweenTest, AGroupFadeEndsWithTheGroupOrItsObject) {
+    enum class End { RemoveGroup, DestroyObject, KillObjectsTweens };
+    for (End end : {End::RemoveGroup, End::DestroyObject, End::KillObjectsTweens}) {
+        platform::SceneObject& dialog = rt.World().CreateObject("Dialog");
+        auto& group = dialog.AddComponent<platform::CanvasGroup>();
+        group.alpha = 0.0f;
+        bool completed = false;
+        Tween fade = Tween::Fade(group, 1.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&completed] { completed = true; });
+        rt.RunFrames(5);
+        const int index = static_cast<int>(end);
+        switch (end) {
+            case End::RemoveGroup: platform::SceneObject::Destroy(group); break;
+            case End::DestroyObject: platform::SceneObject::Destroy(dialog); break;
+            case End::KillObjectsTweens:
+                EXPECT_EQ(platform::TweenSystem::Current().KillTweensOf(dialog), 1) << index;
+                break;
+        }
+        rt.RunFrames(2);
+        rt.Advance(1.5);
+        EXPECT_FALSE(fade.IsActive()) << index;
+        EXPECT_FALSE(completed) << index;
+        if (end == End::KillObjectsTweens) {
+            EXPECT_LT(group.Alpha(), 0.5f) << "the fade stopped where it stood";
+        }
+        EXPECT_EQ(platform::TweenSystem::Current().Count(), 0u) << index;
+        if (end != End::DestroyObject) platform::SceneObject::Destroy(dialog);
+        rt.RunFrames(1);
+    }
 }
 
 TEST_F(TweenTest, PunchSwingsTowardsTheOffsetAndSettlesWhereItStarted) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,45 @@ TEST_F(DrawFixture, OpacityMultipliesDownTheGroupsAndHiddenLayersDrawNothing) {
     outer.Object().GetComponent<CanvasGroup>()->alpha = 0;
     ui.Refresh();
     EXPECT_EQ(DrawnIds(), (std::vector<int>{3}));  // only the group that ignores its parents
+}
+
+// Opacity written out of range, directly or through SetAlpha (an easing that
+// overshoots): each group holds at 0 or 1, so two negative groups do not
+// multiply into an opaque one and nothing draws brighter than opaque.
+struct GroupOpacityCase {
+    const char* name;
+    float outer, inner;            // as written
+    float outerHeld, innerHeld;    // as read back
+    int drawnAlpha;                // of a white box under both; -1: not drawn
+};
+
+TEST_F(DrawFixture, GroupOpacityIsHeldBetweenHiddenAndOpaque) {
+    const GroupOpacityCase cases[] = {
+        {"in range", 0.5f, 0.5f, 0.5f, 0.5f, 64},
+        {"above opaque", 1.5f, 0.5f, 1.0f, 0.5f, 128},
+        {"both below hidden", -1.0f, -1.0f, 0.0f, 0.0f, -1},
+        {"not a number", std::nanf(""), 1.0f, 0.0f, 1.0f, -1},
+        {"inner above opaque", 0.25f, 2.0f, 0.25f, 1.0f, 64},
+    };
+    Image& outerBox = Box(canvas, 1, {0, 0, 500, 500});
+    outerBox.color.a = 0;  // only the inner box shows
+    auto& outer = outerBox.Object().AddComponent<CanvasGroup>();
+    Image& innerBox = Box(outerBox.Object(), 2, {0, 0, 100, 100});
+    auto& inner = innerBox.Object().AddComponent<CanvasGroup>();
+    for (const auto& c : cases) {
+        outer.alpha = c.outer;   // written as a field
+        inner.SetAlpha(c.inner);  // and through the setter
+        EXPECT_FLOAT_EQ(outer.Alpha(), c.outerHeld) << c.name;
+        EXPECT_FLOAT_EQ(inner.alpha, c.innerHeld) << c.name;
+        ui.Refresh();
+        DrawnIds();
+        if (c.drawnAlpha < 0) {
+            EXPECT_EQ(Drawn(2), nullptr) << c.name;
+        } else {
+            ASSERT_NE(Drawn(2), nullptr) << c.name;
+            EXPECT_EQ(Drawn(2)->color.a, c.drawnAlpha) << c.name;
+        }
+    }
 }
 
 TEST_F(DrawFixture, MaskClipsItsChildrenAndSkipsWhatLiesWhollyOutside) {

@@ -46,6 +46,9 @@ Tween Tween::Adopt(std::shared_ptr<detail::TweenCore> core, float duration, Scen
 void Tween::BindTarget(Component& component) {
     if (auto* c = Settable()) {
         c->target.component = WeakRef<Component>(component);
+        // The component's object too: killing an object's tweens (a dialog's)
+        // takes the fades of its groups with them.
+        c->target.object = WeakRef<SceneObject>(component.Object());
         c->target.set = true;
     }
 }

@@ -44,8 +44,10 @@ public:
     // SetLink when the setter touches one.
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration);
     static Tween To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 to, float duration);
-    // Opacity of anything with Alpha() and SetAlpha(float) (a canvas group,
-    // an image, a text), bound to that component.
+    // Opacity of anything with Alpha() and SetAlpha(float): a CanvasGroup,
+    // fading its whole subtree (a dialog in and out). Bound to that component
+    // and its object: the tween ends quietly once either is gone, and
+    // TweenSystem::KillTweensOf(object) takes it too.
     template <typename T>
         requires requires(T& t) {
             { t.Alpha() } -> std::convertible_to<float>;

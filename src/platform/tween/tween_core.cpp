@@ -10,7 +10,11 @@ namespace platform::detail {
 
 bool TweenLink::Alive() const {
     if (!set) return true;
-    return object.Alive() || component.Alive();
+    // A component binding names what the tween works on; its object is kept
+    // too (so the object's tweens can be found), but a tween of a removed
+    // component ends even while the object lives on.
+    if (component.Id().index != 0) return component.Alive();
+    return object.Alive();
 }
 
 std::string TweenLink::Name() const {
