@@ -1,15 +1,19 @@
 // Where rects land: anchors, pivots, scale and turn; the row and column
-// layout groups; content-size fitting; the immediate rebuild.
+// layout groups; content-size fitting; the immediate rebuild; pictures sized
+// by their sprites.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/content_size_fitter.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/layout_element.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
@@ -372,6 +376,120 @@ TEST_F(LayoutFixture, NestedFittedRowsFeedTheOuterColumn) {
     ExpectRect(RectGeometry::CanvasRect(r1), {0, 80, 225, 60}, "first row");
     ExpectRect(RectGeometry::CanvasRect(r2), {0, 0, 320, 60}, "second row");
     ExpectRect(RectGeometry::CanvasRect(*r1.Child(1)), {115, 80, 100, 60}, "second button of the first row");
+}
+
+// ---------------------------------------------------------------- pictures
+
+// A data folder of our own with pictures of known sizes: an SVG with a width
+// and a height, one with only a viewBox, and the head of a PNG (its size is
+// read from the header alone).
+class PictureData {
+public:
+    PictureData() {
+        const auto art = _dir.Path() / "art" / "icons";
+        std::filesystem::create_directories(art);
+        Write(art / "wide.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="40"><rect width="120" height="40" fill="#fc0"/></svg>)");
+        Write(art / "boxed.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 60"><rect width="30" height="60" fill="#fc0"/></svg>)");
+        const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                     0, 0, 0, 50, 0, 0, 0, 70, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+        Write(art / "photo.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
+    }
+    const std::filesystem::path& Path() const { return _dir.Path(); }
+
+private:
+    static void Write(const std::filesystem::path& file, const std::string& content) {
+        std::ofstream(file, std::ios::binary) << content;
+    }
+    testing_support::TempDir _dir;
+};
+
+struct PictureLayoutFixture : ::testing::Test {
+    PictureData data;
+    testing_support::TestRuntime rt{Options(data.Path())};
+    SceneObject& canvasObject = rt.World().CreateObject("Canvas");
+
+    PictureLayoutFixture() { canvasObject.AddComponent<platform::Canvas>(); }
+    static testing_support::TestRuntimeOptions Options(const std::filesystem::path& dir) {
+        testing_support::TestRuntimeOptions o;
+        o.dataDir = dir;
+        return o;
+    }
+    SceneObject& Panel(Rect at) {
+        SceneObject& p = canvasObject.CreateChild("Panel");
+        p.Transform().Anchor({0, 0});
+        p.Transform().pivot = {0, 0};
+        p.Transform().anchoredPosition = {at.x, at.y};
+        p.Transform().sizeDelta = {at.width, at.height};
+        return p;
+    }
+};
+
+// A row that sizes its children without stretching them: each picture takes
+// its sprite's own size unless a LayoutElement says otherwise.
+TEST_F(PictureLayoutFixture, PicturesInASizingRowTakeTheirSpritesOwnSize) {
+    struct Case {
+        const char* sprite;  // empty: no sprite
+        float preferredWidth = -1;  // a LayoutElement's, when set
+        Rect want;
+    };
+    const Case cases[] = {
+        {"icons/wide", -1, {0, 160, 120, 40}},
+        {"icons/boxed", -1, {130, 140, 30, 60}},
+        {"icons/photo", -1, {170, 130, 50, 70}},
+        {"", -1, {230, 200, 0, 0}},
+        {"icons/no_such_picture", -1, {240, 200, 0, 0}},
+        {"icons/wide", 200, {250, 160, 200, 40}},  // the element's width, the sprite's height
+    };
+    SceneObject& row = Panel({0, 0, 600, 200});
+    auto& g = row.AddComponent<HorizontalLayoutGroup>();
+    g.spacing = 10;
+    g.childForceExpandWidth = g.childForceExpandHeight = false;
+    std::vector<SceneObject*> pictures;
+    for (const Case& c : cases) {
+        SceneObject& p = row.CreateChild(std::string("Picture ") + c.sprite);
+        p.AddComponent<platform::Image>(platform::Sprite(c.sprite));
+        if (c.preferredWidth >= 0) p.AddComponent<LayoutElement>().preferredWidth = c.preferredWidth;
+        pictures.push_back(&p);
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        ExpectRect(RectGeometry::CanvasRect(*pictures[i]), cases[i].want, pictures[i]->Name());
+
+    // A new sprite is measured again; the row takes it at the next rebuild.
+    pictures[0]->GetComponent<platform::Image>()->sprite = platform::Sprite("icons/photo");
+    LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    ExpectRect(RectGeometry::CanvasRect(*pictures[0]), {0, 130, 50, 70}, "the first picture, swapped");
+    ExpectRect(RectGeometry::CanvasRect(*pictures[1]), {60, 140, 30, 60}, "the one after it moves up");
+}
+
+TEST_F(PictureLayoutFixture, AFittedPictureIsAsLargeAsItsSprite) {
+    SceneObject& p = Panel({0, 0, 10, 10});
+    p.AddComponent<platform::Image>(platform::Sprite("icons/boxed"));
+    auto& fit = p.AddComponent<ContentSizeFitter>();
+    fit.horizontalFit = fit.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(p);
+    EXPECT_EQ(RectGeometry::Size(p), (Vec2{30, 60}));
+}
+
+TEST_F(PictureLayoutFixture, SetNativeSizeKeepsTheAnchorsAndRefusesWithoutASize) {
+    SceneObject& parent = Panel({0, 0, 400, 200});
+    SceneObject& strip = parent.CreateChild("Strip");
+    strip.Transform().anchorMin = {0, 0};
+    strip.Transform().anchorMax = {1, 0};  // stretched along the bottom
+    auto& image = strip.AddComponent<platform::Image>(platform::Sprite("icons/wide"));
+    EXPECT_TRUE(image.SetNativeSize());
+    EXPECT_EQ(RectGeometry::Size(strip), (Vec2{120, 40}));
+    EXPECT_EQ(strip.Transform().anchorMax, (Vec2{1, 0}));
+    EXPECT_FLOAT_EQ(strip.Transform().sizeDelta.x, -280);  // 120 − 400
+
+    for (const char* sprite : {"", "icons/no_such_picture"}) {
+        image.sprite = platform::Sprite(sprite);
+        EXPECT_FALSE(image.SetNativeSize()) << sprite;
+        EXPECT_FALSE(image.NativeSize().has_value()) << sprite;
+        EXPECT_EQ(RectGeometry::Size(strip), (Vec2{120, 40})) << "left as it was";
+    }
 }
 
 }  // namespace
