@@ -1,7 +1,7 @@
 // The dissolve: the factor runs from whole to gone over the duration, the
 // share of pixels gone follows the factor, the edge glows, the picture is made
-// again only when the factor changes, a real sprite dissolves as well, and
-// the streaming texture it is shown through.
+// again only when the factor changes, a real sprite dissolves as well, the
+// streaming texture it is shown through, and a picture kept in proportion.
 
 #include "platform/fx/dissolve.hpp"
 
@@ -9,8 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/app/runtime.hpp"
+#include "platform/fx/pixel_drawing.hpp"
 #include "platform/fx/streaming_textures.hpp"
 #include "platform/log/log.hpp"
+#include "platform/render/sprite_files.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "support/test_runtime.hpp"
 
@@ -190,6 +199,125 @@ TEST(DissolveTexture, UploadedOnlyWhenItChangesAndDrawnWhereAsked) {
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
+}
+
+}  // namespace
+
+namespace {
+
+// A dissolving picture kept in proportion: whole or dissolving, it covers the
+// same fitted part of its rect, as an Image with preserveAspect does; without
+// preserveAspect it is stretched over the rect. A picture given as pixels is
+// shown as those pixels even before it dissolves.
+class PlacementRenderer : public platform::Renderer, public platform::PixelSink {
+public:
+    struct Drawn {
+        std::string kind;  // "sprite", "pixels", "fill"
+        platform::Placement where;
+        int width = 0, height = 0;  // of the pixels
+    };
+    std::vector<Drawn> drawn;
+
+    int Width() const override { return 1080; }
+    int Height() const override { return 1920; }
+    platform::Rect Viewport() const override { return {0, 0, 1080, 1920}; }
+    void BeginFrame() override {}
+    void FillRect(const platform::Placement& where, Color) override { drawn.push_back({"fill", where}); }
+    void DrawSprite(const platform::Sprite&, const platform::Placement& where, platform::Vec2, Color) override {
+        drawn.push_back({"sprite", where});
+    }
+    void DrawText(std::uint64_t, std::uint64_t, const platform::TextRaster&, const platform::Placement&,
+                  std::uint8_t) override {}
+    void DrawPixels(std::uint64_t, std::uint64_t, const PixelImage& image, const platform::Placement& where,
+                    Color) override {
+        drawn.push_back({"pixels", where, image.width, image.height});
+    }
+    void SetClip(const std::optional<platform::Rect>&) override {}
+    void EndFrame() override {}
+    std::optional<platform::Vec2> SpriteSize(const platform::Sprite& s) override {
+        auto file = platform::SpriteFiles::Resolve(platform::Runtime::Current().DataDir(), s);
+        return file ? platform::SpriteFiles::NaturalSize(*file) : std::nullopt;
+    }
+    std::optional<PixelImage> SpritePixels(const platform::Sprite&, int, int) override { return std::nullopt; }
+    bool SavePng(const std::filesystem::path&, std::string& error) override {
+        error = "records placements only";
+        return false;
+    }
+};
+
+struct AspectCase {
+    const char* name;
+    bool ownPixels;  // a 96 × 64 picture given as pixels, else a 200 × 100 sprite
+    bool preserveAspect;
+    platform::Vec2 shown;  // drawn size inside a 300 × 300 rect
+};
+void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.name; }
+
+class DissolveAspect : public ::testing::TestWithParam<AspectCase> {
+protected:
+    DissolveAspect() {
+        const auto art = _data.Path() / "art" / "test";
+        std::filesystem::create_directories(art);
+        std::ofstream(art / "wide.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                                           R"(<rect width="200" height="100" fill="#2848c8"/></svg>)";
+    }
+    static testing_support::TestRuntimeOptions Options(const std::filesystem::path& dir) {
+        testing_support::TestRuntimeOptions o;
+        o.dataDir = dir;
+        return o;
+    }
+    testing_support::TempDir _data;
+    testing_support::TestRuntime rt{Options(_data.Path())};
+};
+
+TEST_P(DissolveAspect, WholeAndDissolvingThePictureCoversTheSamePlace) {
+    const AspectCase& c = GetParam();
+    platform::SceneObject& o = rt.World().CreateObject("Cover");
+    Dissolve& fx = o.AddComponent<Dissolve>();
+    if (c.ownPixels) fx.SetSource(Solid(96, 64, Color{20, 40, 200, 255}));
+    else fx.sprite = platform::Sprite("test/wide");
+    fx.preserveAspect = c.preserveAspect;
+    fx.edgeWidth = 0.0f;
+    PlacementRenderer renderer;
+    // A 300 × 300 rect at (100, 100) of a y-up canvas, one pixel per unit.
+    const platform::Affine2D toPixels{1, 0, 0, -1, 0, 1920};
+    const platform::UiDrawContext ctx{renderer, toPixels, {100, 100, 300, 300}, 1.0f, 1.0f};
+
+    for (float factor : {0.0f, 0.5f}) {
+        fx.SetFactor(factor);
+        renderer.drawn.clear();
+        fx.Draw(ctx);
+        ASSERT_EQ(renderer.drawn.size(), 1u) << c.name << " at " << factor;
+        const auto& d = renderer.drawn[0];
+        EXPECT_EQ(d.kind, factor == 0.0f && !c.ownPixels ? "sprite" : "pixels") << c.name << " at " << factor;
+        EXPECT_NEAR(d.where.size.x, c.shown.x, 0.01f) << c.name << " at " << factor;
+        EXPECT_NEAR(d.where.size.y, c.shown.y, 0.01f) << c.name << " at " << factor;
+        EXPECT_NEAR(d.where.center.x, 250, 0.01f) << c.name << " centred";
+        EXPECT_NEAR(d.where.center.y, 1920 - 250, 0.01f) << c.name << " centred";
+        if (d.kind == "pixels" && !c.ownPixels) {
+            // The sprite is dissolved at the size it is shown, not squeezed.
+            EXPECT_EQ(d.width, static_cast<int>(c.shown.x)) << c.name;
+            EXPECT_EQ(d.height, static_cast<int>(c.shown.y)) << c.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DissolveAspect,
+                         ::testing::Values(AspectCase{"SpriteKept", false, true, {300, 150}},
+                                           AspectCase{"SpriteStretched", false, false, {300, 300}},
+                                           AspectCase{"PixelsKept", true, true, {300, 200}},
+                                           AspectCase{"PixelsStretched", true, false, {300, 300}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DissolveLayout, APictureGivenAsPixelsAsksTheLayoutForItsOwnSize) {
+    testing_support::TestRuntime rt;
+    platform::SceneObject& o = rt.World().CreateObject("Photo");
+    Dissolve& fx = o.AddComponent<Dissolve>();
+    fx.SetSource(Solid(96, 64, Color{20, 40, 200, 255}));
+    EXPECT_EQ(fx.PreferredSize(0), 96.0f);
+    EXPECT_EQ(fx.PreferredSize(1), 64.0f);
+    fx.SetSource(PixelImage());
+    EXPECT_EQ(fx.PreferredSize(0), 0.0f);
 }
 
 }  // namespace

@@ -210,22 +210,45 @@ const PixelImage& Dissolve::Render(int width, int height) {
     return _out;
 }
 
+std::optional<Vec2> Dissolve::NativeSize() const {
+    if (_ownSource) {
+        if (_source.Empty()) return std::nullopt;
+        return Vec2{static_cast<float>(_source.width), static_cast<float>(_source.height)};
+    }
+    return Image::NativeSize();
+}
+
+std::optional<Vec2> Dissolve::PictureSize(Renderer& renderer) const {
+    if (_ownSource) return NativeSize();
+    const Sprite& s = ActiveSprite();
+    if (s.Empty()) return std::nullopt;
+    return renderer.SpriteSize(s);  // what Image::Draw fits the whole picture by
+}
+
 void Dissolve::Draw(const UiDrawContext& ctx) {
-    if (_factor <= 0.0f) {
+    // A whole sprite is drawn as any image; a picture of its own has no
+    // sprite to draw, so it goes through the pixels at every factor.
+    if (_factor <= 0.0f && !_ownSource) {
         Image::Draw(ctx);
         return;
     }
     if (_factor >= 1.0f) return;
     const Color c = FinalColor(ctx.alpha);
     if (c.a == 0 || ctx.rect.Empty()) return;
-    const int w = static_cast<int>(std::lround(ctx.rect.width * ctx.canvasScale));
-    const int h = static_cast<int>(std::lround(ctx.rect.height * ctx.canvasScale));
+    Rect r = ctx.rect;
+    if (preserveAspect) {
+        if (auto size = PictureSize(ctx.renderer)) r = FitInside(r, *size);
+    }
+    const int w = static_cast<int>(std::lround(r.width * ctx.canvasScale));
+    const int h = static_cast<int>(std::lround(r.height * ctx.canvasScale));
     const PixelImage& shown = Render(w, h);
     if (shown.Empty()) {
-        Image::Draw(ctx);  // the renderer shows what is missing in its own way
+        // The renderer shows a missing sprite in its own way; an empty
+        // picture of its own shows nothing.
+        if (!_ownSource) Image::Draw(ctx);
         return;
     }
-    DrawPixelImage(ctx.renderer, PixelKey(this), _version, shown, PlacementOf(ctx.toPixels, ctx.rect), c);
+    DrawPixelImage(ctx.renderer, PixelKey(this), _version, shown, PlacementOf(ctx.toPixels, r), c);
 }
 
 }  // namespace platform

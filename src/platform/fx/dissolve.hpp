@@ -12,8 +12,12 @@
 //   pic.duration = 1.4f;
 //   pic.Play();          // 0 → 1 over the duration
 //   pic.SetFactor(0.0f); // whole again
+//
+// With preserveAspect the picture is fitted inside the rect, as an Image
+// fits it, whole and while it dissolves alike.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/fx/pixel_image.hpp"
 #include "platform/scene/event.hpp"
@@ -51,12 +55,16 @@ public:
     std::uint64_t Version() const { return _version; }
 
     void Draw(const UiDrawContext& context) override;
+    // The picture given by SetSource has its own size; otherwise the sprite's.
+    std::optional<Vec2> NativeSize() const override;
 
 protected:
     void Update() override;
 
 private:
     bool LoadSource(int width, int height);
+    // The proportions the picture is fitted by (nothing: stretched).
+    std::optional<Vec2> PictureSize(Renderer& renderer) const;
     void MakeNoise(int width, int height);
 
     float _factor = 0.0f;
