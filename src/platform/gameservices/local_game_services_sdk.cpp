@@ -21,7 +21,7 @@ void Answer(const GameServicesSdk::Done& done, bool success) {
 }  // namespace
 
 LocalGameServicesSdk::LocalGameServicesSdk(std::filesystem::path userDir, std::filesystem::path dataDir)
-    : _userDir(std::move(userDir)), _dataDir(std::move(dataDir)) {
+    : _userDir(std::move(userDir)), _dataDir(std::move(dataDir)), _playerName(SystemUserName()) {
     auto loaded = AchievementCatalogue::Load(_dataDir / kCatalogueFile, kCatalogueFile);
     if (auto* error = std::get_if<std::string>(&loaded)) {
         _problem = *error;
@@ -96,7 +96,7 @@ void LocalGameServicesSdk::Authenticate(std::function<void(SignInStatus)> done) 
 
 PlayerProfile LocalGameServicesSdk::LocalPlayer() const {
     if (!_authenticated) return {};
-    return PlayerProfile{SystemUserName(), _store->PlayerId(), _avatarUrl};
+    return PlayerProfile{_playerName, _store->PlayerId(), _avatarUrl};
 }
 
 const AchievementDefinition* LocalGameServicesSdk::Usable(const std::string& achievementId, const char* call) const {
@@ -183,7 +183,7 @@ void LocalGameServicesSdk::LoadScores(std::string leaderboardId, LeaderboardStar
         if (auto score = _store->Score(leaderboardId)) {
             LeaderboardScore row;
             row.playerId = _store->PlayerId();
-            row.playerName = SystemUserName();
+            row.playerName = _playerName;
             row.value = *score;
             row.formattedValue = std::to_string(*score);
             row.rank = 1;
@@ -273,7 +273,7 @@ ScreenContent LocalGameServicesSdk::LeaderboardScreen() const {
     content.emptyText =
         _authenticated ? "Таблиц рекордов пока нет." : "Войдите в игровой профиль, чтобы увидеть таблицы рекордов.";
     if (!_authenticated) return content;
-    const std::string name = SystemUserName();
+    const std::string& name = _playerName;
     content.note = "Игрок: " + name;
     for (const LeaderboardDefinition& board : _catalogue->leaderboards) {
         ScreenLine line;

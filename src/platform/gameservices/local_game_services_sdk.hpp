@@ -96,6 +96,9 @@ private:
     std::shared_ptr<LocalGameServicesStore> _store;
     std::optional<std::string> _problem;
     std::string _avatarUrl;
+    // Read once: the account database is a file, and the name is asked for
+    // with every leaderboard read.
+    std::string _playerName;
     bool _activated = false;
     bool _authenticated = false;
     std::vector<BuiltInScreen> _screenRequests;
