@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/app/per_runtime_system.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/physics2d/box_collider_2d.hpp"
 #include "platform/physics2d/trigger_handler.hpp"
@@ -11,33 +12,12 @@
 #include "platform/scene/world.hpp"
 
 namespace platform {
-namespace {
-
-// One system per live runtime, held by the runtime's frame hook (as the tweens are).
-struct SystemEntry {
-    const Runtime* runtime;
-    std::weak_ptr<Physics2D> system;
-};
-std::vector<SystemEntry>& Systems() {
-    static std::vector<SystemEntry> systems;
-    return systems;
-}
-
-}  // namespace
 
 Physics2D& Physics2D::Current() {
-    Runtime& runtime = Runtime::Current();
-    auto& systems = Systems();
-    std::erase_if(systems, [](const SystemEntry& e) { return e.system.expired(); });
-    for (const SystemEntry& e : systems) {
-        if (e.runtime == &runtime) {
-            if (auto system = e.system.lock()) return *system;
-        }
-    }
-    std::shared_ptr<Physics2D> system(new Physics2D(runtime));
-    runtime.AddFrameHook(FramePhase::AfterRoutines, [system] { system->EvaluateAll(); });
-    systems.push_back({&runtime, system});
-    return *system;
+    return PerRuntimeSystem<Physics2D>::For(
+        Runtime::Current(), FramePhase::AfterRoutines,
+        [](Runtime& runtime) { return std::shared_ptr<Physics2D>(new Physics2D(runtime)); },
+        [](Physics2D& system) { system.EvaluateAll(); });
 }
 
 Physics2D::Physics2D(Runtime& runtime) : _runtime(&runtime) {}

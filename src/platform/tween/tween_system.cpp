@@ -2,39 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/app/per_runtime_system.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace platform {
-namespace {
-
-// One system per live runtime. The runtime's hook holds the only strong
-// reference, so the system goes with the runtime and a later runtime at the
-// same address never finds a stale one.
-struct SystemEntry {
-    const Runtime* runtime;
-    std::weak_ptr<TweenSystem> system;
-};
-std::vector<SystemEntry>& Systems() {
-    static std::vector<SystemEntry> systems;
-    return systems;
-}
-
-}  // namespace
 
 TweenSystem& TweenSystem::Current() {
-    Runtime& runtime = Runtime::Current();
-    auto& systems = Systems();
-    std::erase_if(systems, [](const SystemEntry& e) { return e.system.expired(); });
-    for (const SystemEntry& e : systems) {
-        if (e.runtime == &runtime) {
-            if (auto system = e.system.lock()) return *system;
-        }
-    }
-    std::shared_ptr<TweenSystem> system(new TweenSystem(runtime));
-    runtime.AddFrameHook(FramePhase::AfterUpdate, [system] { system->Tick(system->_runtime->NowMicros()); });
-    systems.push_back({&runtime, system});
-    return *system;
+    return PerRuntimeSystem<TweenSystem>::For(
+        Runtime::Current(), FramePhase::AfterUpdate,
+        [](Runtime& runtime) { return std::shared_ptr<TweenSystem>(new TweenSystem(runtime)); },
+        [](TweenSystem& system) { system.Tick(system._runtime->NowMicros()); });
 }
 
 TweenSystem::TweenSystem(Runtime& runtime) : _runtime(&runtime) {}
