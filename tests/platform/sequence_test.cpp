@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/tween/tween_system.hpp"
-#include "support/test_runtime.hpp"
+#include "support/tween_fixture.hpp"
 
 namespace {
 
@@ -22,16 +23,7 @@ using platform::Sequence;
 using platform::Tween;
 using platform::Vec2;
 
-struct SequenceTest : ::testing::Test {
-    testing_support::TestRuntime rt;
-    platform::SceneObject& box = rt.World().CreateObject("Box");
-    std::vector<std::string> events;
-
-    std::int64_t Now() { return rt.Runtime().NowMicros(); }
-    platform::RectTransform& T() { return box.Transform(); }
-    void RunUntil(std::int64_t since, double seconds) {
-        while (Now() - since < platform::SecondsToMicros(seconds)) rt.RunFrames(1);
-    }
+struct SequenceTest : testing_support::TweenFixture {
     template <typename H>
     H Recorded(H t, const std::string& name) {
         t.OnStart([this, name] { events.push_back(name + " start"); })

@@ -16,7 +16,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/tween/tween_system.hpp"
-#include "support/test_runtime.hpp"
+#include "support/tween_fixture.hpp"
 
 namespace {
 
@@ -26,17 +26,7 @@ using platform::RotateMode;
 using platform::Tween;
 using platform::Vec2;
 
-struct TweenTest : ::testing::Test {
-    testing_support::TestRuntime rt;
-    platform::SceneObject& box = rt.World().CreateObject("Box");
-    std::vector<std::string> events;
-
-    std::int64_t Now() { return rt.Runtime().NowMicros(); }
-    platform::RectTransform& T() { return box.Transform(); }
-    // Runs frames until at least `seconds` have passed since `since`.
-    void RunUntil(std::int64_t since, double seconds) {
-        while (Now() - since < platform::SecondsToMicros(seconds)) rt.RunFrames(1);
-    }
+struct TweenTest : testing_support::TweenFixture {
     Tween Recorded(Tween t, const std::string& name) {
         return t.OnStart([this, name] { events.push_back(name + " start"); })
             .OnPlay([this, name] { events.push_back(name + " play"); })
