@@ -21,7 +21,7 @@
 #include "platform/ui/rect_mask.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui_system.hpp"
-#include "support/test_runtime.hpp"
+#include "support/ui_fixture.hpp"
 
 namespace {
 
@@ -35,26 +35,9 @@ using platform::Rect;
 using platform::SceneObject;
 using platform::Vec2;
 
-// A 1080×1920 screen, canvas scale 1: canvas (x, y) is pixel (x, 1920 - y).
-struct UiFixture : ::testing::Test {
-    testing_support::TestRuntime rt;
-    platform::UiSystem ui{rt.Runtime(), nullptr};
-    SceneObject& canvas = rt.World().CreateObject("Canvas");
+struct UiFixture : testing_support::UiCanvasFixture {
     std::vector<std::string> log;
 
-    UiFixture() { canvas.AddComponent<platform::Canvas>(); }
-
-    static Vec2 Pixel(Vec2 canvasPoint) { return {canvasPoint.x, 1920 - canvasPoint.y}; }
-
-    // An object covering canvas rect r (bottom-left anchored) under `parent`.
-    static SceneObject& Box(SceneObject& parent, const std::string& name, Rect r) {
-        SceneObject& o = parent.CreateChild(name);
-        o.Transform().Anchor({0, 0});
-        o.Transform().pivot = {0, 0};
-        o.Transform().anchoredPosition = {r.x, r.y};
-        o.Transform().sizeDelta = {r.width, r.height};
-        return o;
-    }
     // A button with an image that writes "<name>:click" into the log.
     Button& MakeButton(SceneObject& parent, const std::string& name, Rect r) {
         SceneObject& o = Box(parent, name, r);
@@ -73,14 +56,6 @@ struct UiFixture : ::testing::Test {
         return g;
     }
 
-    void Down(Vec2 c, int pointer = 0) { ui.Input().Push(InputEvent::PointerDown(Pixel(c), pointer)); }
-    void Move(Vec2 c, int pointer = 0) { ui.Input().Push(InputEvent::PointerMove(Pixel(c), pointer)); }
-    void Up(Vec2 c, int pointer = 0) { ui.Input().Push(InputEvent::PointerUp(Pixel(c), pointer)); }
-    void Tap(Vec2 c) {
-        Down(c);
-        Up(c);
-        rt.RunFrames(1);
-    }
     void Press(Key k) {
         ui.Input().Push(InputEvent::KeyDown(k));
         rt.RunFrames(1);

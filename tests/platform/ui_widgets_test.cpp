@@ -17,7 +17,7 @@
 #include "platform/ui/slider.hpp"
 #include "platform/ui/toggle.hpp"
 #include "platform/ui/ui_system.hpp"
-#include "support/test_runtime.hpp"
+#include "support/ui_fixture.hpp"
 
 namespace {
 
@@ -31,32 +31,7 @@ using platform::Selectable;
 using platform::Sprite;
 using platform::Vec2;
 
-struct WidgetFixture : ::testing::Test {
-    testing_support::TestRuntime rt;
-    platform::UiSystem ui{rt.Runtime(), nullptr};
-    SceneObject& canvas = rt.World().CreateObject("Canvas");
-
-    WidgetFixture() { canvas.AddComponent<platform::Canvas>(); }
-
-    static Vec2 Pixel(Vec2 c) { return {c.x, 1920 - c.y}; }
-    static SceneObject& Box(SceneObject& parent, const std::string& name, Rect r) {
-        SceneObject& o = parent.CreateChild(name);
-        o.Transform().Anchor({0, 0});
-        o.Transform().pivot = {0, 0};
-        o.Transform().anchoredPosition = {r.x, r.y};
-        o.Transform().sizeDelta = {r.width, r.height};
-        return o;
-    }
-    void Down(Vec2 c) { ui.Input().Push(InputEvent::PointerDown(Pixel(c))); }
-    void Move(Vec2 c) { ui.Input().Push(InputEvent::PointerMove(Pixel(c))); }
-    void Up(Vec2 c) { ui.Input().Push(InputEvent::PointerUp(Pixel(c))); }
-    void Frame() { rt.RunFrames(1); }
-    void Tap(Vec2 c) {
-        Down(c);
-        Up(c);
-        Frame();
-    }
-};
+using WidgetFixture = testing_support::UiCanvasFixture;
 
 // ---------------------------------------------------------------- button
 
