@@ -19,6 +19,7 @@
 #include "platform/ui/layout_rebuilder.hpp"
 #include "platform/ui/rect_geometry.hpp"
 #include "support/test_runtime.hpp"
+#include "support/ui_fixture.hpp"
 
 namespace {
 
@@ -52,13 +53,8 @@ struct LayoutFixture : ::testing::Test {
     LayoutFixture() { canvasObject.AddComponent<platform::Canvas>(); }
 
     SceneObject& Panel(Rect at) {
-        SceneObject& p = canvasObject.CreateChild("Panel");
-        p.Transform().Anchor({0, 0});
-        p.Transform().pivot = {0, 0};
-        p.Transform().anchoredPosition = {at.x, at.y};
-        p.Transform().sizeDelta = {at.width, at.height};
-        panel = &p;
-        return p;
+        panel = &testing_support::ChildAt(canvasObject, "Panel", at);
+        return *panel;
     }
 };
 
@@ -416,14 +412,7 @@ struct PictureLayoutFixture : ::testing::Test {
         o.dataDir = dir;
         return o;
     }
-    SceneObject& Panel(Rect at) {
-        SceneObject& p = canvasObject.CreateChild("Panel");
-        p.Transform().Anchor({0, 0});
-        p.Transform().pivot = {0, 0};
-        p.Transform().anchoredPosition = {at.x, at.y};
-        p.Transform().sizeDelta = {at.width, at.height};
-        return p;
-    }
+    SceneObject& Panel(Rect at) { return testing_support::ChildAt(canvasObject, "Panel", at); }
 };
 
 // A row that sizes its children without stretching them: each picture takes

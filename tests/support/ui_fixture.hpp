@@ -15,6 +15,17 @@
 
 namespace testing_support {
 
+// A new child of `parent` anchored and pivoted at the parent's bottom-left, so
+// that r reads directly as its position and size in the parent.
+inline platform::SceneObject& ChildAt(platform::SceneObject& parent, const std::string& name, platform::Rect r) {
+    platform::SceneObject& o = parent.CreateChild(name);
+    o.Transform().Anchor({0, 0});
+    o.Transform().pivot = {0, 0};
+    o.Transform().anchoredPosition = {r.x, r.y};
+    o.Transform().sizeDelta = {r.width, r.height};
+    return o;
+}
+
 struct UiCanvasFixture : ::testing::Test {
     TestRuntime rt;
     platform::UiSystem ui{rt.Runtime(), nullptr};
@@ -26,12 +37,7 @@ struct UiCanvasFixture : ::testing::Test {
 
     // An object covering canvas rect r (bottom-left anchored) under `parent`.
     static platform::SceneObject& Box(platform::SceneObject& parent, const std::string& name, platform::Rect r) {
-        platform::SceneObject& o = parent.CreateChild(name);
-        o.Transform().Anchor({0, 0});
-        o.Transform().pivot = {0, 0};
-        o.Transform().anchoredPosition = {r.x, r.y};
-        o.Transform().sizeDelta = {r.width, r.height};
-        return o;
+        return ChildAt(parent, name, r);
     }
 
     void Down(platform::Vec2 c, int pointer = 0) {
