@@ -28,20 +28,10 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path file, std::string schema, s
     if (OpenAndCheck(why)) return;
     Close();
     if (std::filesystem::exists(_file)) {
-        const std::filesystem::path aside = platform::folders::DamagedAsidePath(_file);
         std::error_code ec;
-        std::filesystem::rename(_file, aside, ec);
+        const std::filesystem::path aside = platform::folders::MoveDatabaseAside(_file, ec);
         if (ec)
             throw std::runtime_error("cannot move the damaged database " + _file.string() + " aside: " + ec.message());
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::path side = _file;
-            side += suffix;
-            if (std::filesystem::exists(side)) {
-                std::filesystem::path sideAside = aside;
-                sideAside += suffix;
-                std::filesystem::rename(side, sideAside, ec);
-            }
-        }
         _movedAside = aside;
         log::Error("The database " + _file.string() + " is damaged (" + why + "); moved it to " + aside.string() +
                    " and started a fresh one");

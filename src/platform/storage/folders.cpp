@@ -103,4 +103,21 @@ std::filesystem::path DamagedAsidePath(const std::filesystem::path& file) {
     return candidate;
 }
 
+std::filesystem::path MoveDatabaseAside(const std::filesystem::path& file, std::error_code& ec) {
+    const std::filesystem::path aside = DamagedAsidePath(file);
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return {};
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += suffix;
+        std::error_code sideError;
+        if (std::filesystem::exists(side, sideError)) {
+            std::filesystem::path sideAside = aside;
+            sideAside += suffix;
+            std::filesystem::rename(side, sideAside, sideError);
+        }
+    }
+    return aside;
+}
+
 }  // namespace platform::folders

@@ -30,4 +30,9 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 // "-1", "-2"… added when that name is taken. The file is never deleted.
 std::filesystem::path DamagedAsidePath(const std::filesystem::path& file);
 
+// Moves a damaged SQLite database aside with its "-wal" and "-shm" companions
+// (named as DamagedAsidePath says) and returns where the main file went. When
+// the main file cannot be moved, ec says why and nothing is moved.
+std::filesystem::path MoveDatabaseAside(const std::filesystem::path& file, std::error_code& ec);
+
 }  // namespace platform::folders

@@ -39,19 +39,9 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std
     }
     Close();
     if (std::filesystem::exists(_file)) {
-        std::filesystem::path aside = platform::folders::DamagedAsidePath(_file);
         std::error_code ec;
-        std::filesystem::rename(_file, aside, ec);
+        const std::filesystem::path aside = platform::folders::MoveDatabaseAside(_file, ec);
         if (ec) throw std::runtime_error("cannot move the damaged store " + _file.string() + " aside: " + ec.message());
-        for (const char* suffix : {"-wal", "-shm"}) {
-            std::filesystem::path side = _file;
-            side += suffix;
-            if (std::filesystem::exists(side)) {
-                std::filesystem::path sideAside = aside;
-                sideAside += suffix;
-                std::filesystem::rename(side, sideAside, ec);
-            }
-        }
         _movedAside = aside;
         log::Error("The settings store " + _file.string() + " is damaged (" + why + "); moved it to " +
                    aside.string() + " and started with defaults");
