@@ -1,6 +1,5 @@
 #include "platform/net/web_request_pump.hpp"
 
-
 #include "platform/app/per_runtime_system.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/net/web_request.hpp"
