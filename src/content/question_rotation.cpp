@@ -1,20 +1,28 @@
 #include "content/question_rotation.hpp"
 
-#include <sstream>
+#include <string>
+#include <utility>
 #include <system_error>
 
 #include "content/int_text.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
+#include "platform/resources/resources.hpp"
 #include "platform/storage/folders.hpp"
 
 namespace sv {
 namespace {
 
+// Straight into a string, with no stream between.
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
 std::string ToText(const pugi::xml_document& document) {
-    std::ostringstream out;
-    document.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+    StringWriter writer;
+    document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    return std::move(writer.text);
 }
 
 bool WriteDocument(const std::filesystem::path& file, const pugi::xml_document& document) {
@@ -42,14 +50,19 @@ void QuestionRotation::StartAfresh() {
 void QuestionRotation::Open() {
     _canSave = true;
     std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) {
+    // Read first and ask why only when that fails: this runs on every question.
+    const std::optional<std::string> text = platform::Resources::ReadFile(_file);
+    if (!text && !std::filesystem::exists(_file, ec)) {
         CreateDefault(_file);
         StartAfresh();
         return;
     }
-    const pugi::xml_parse_result parsed = _document.load_file(_file.c_str());
     std::string why;
-    if (!parsed) {
+    const pugi::xml_parse_result parsed =
+        text ? _document.load_buffer(text->data(), text->size()) : pugi::xml_parse_result{};
+    if (!text) {
+        why = "it cannot be read";
+    } else if (!parsed) {
         why = std::string("not well-formed XML (") + parsed.description() + " at byte " +
               std::to_string(parsed.offset) + ")";
     } else if (std::string_view(_document.document_element().name()) != ROOT_NAME) {

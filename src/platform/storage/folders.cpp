@@ -1,8 +1,11 @@
 #include "platform/storage/folders.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -59,27 +62,34 @@ std::optional<std::filesystem::path> FindDataDir(const std::filesystem::path& ex
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error) {
+    // The process id keeps two running games from writing the same temporary file.
+    static const std::string suffix = ".tmp-" + std::to_string(::getpid());
     std::filesystem::path temp = file;
-    temp += ".tmp-" + std::to_string(::getpid());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        // A full disk may only show when the file is closed.
-        out.close();
-        if (!out) {
-            if (error) *error = "cannot write " + temp.string();
-            std::error_code ec;
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        if (error) *error = "cannot replace " + file.string() + ": " + ec.message();
+    temp += suffix;
+    const auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        std::error_code ec;
         std::filesystem::remove(temp, ec);
         return false;
+    };
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot write " + temp.string() + ": " + std::strerror(errno));
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t put = ::write(fd, content.data() + done, content.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            const std::string why = std::strerror(put < 0 ? errno : ENOSPC);
+            ::close(fd);
+            return fail("cannot write " + temp.string() + ": " + why);
+        }
+        done += static_cast<std::size_t>(put);
     }
+    // A full disk may only show when the file is closed.
+    if (::close(fd) != 0) return fail("cannot write " + temp.string() + ": " + std::strerror(errno));
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) return fail("cannot replace " + file.string() + ": " + ec.message());
     return true;
 }
 
