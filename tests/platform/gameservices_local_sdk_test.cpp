@@ -16,6 +16,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "support/sqlite_connection.hpp"
 #include "support/test_runtime.hpp"
 
 namespace {
@@ -62,23 +63,10 @@ std::optional<std::int64_t> PlayerScore(gs::GameServicesSdk& sdk, const std::str
 
 // The database file opened by another program, which sees only what was
 // committed, and may set traps of its own.
-class OtherConnection {
+class OtherConnection : public testing_support::SqliteConnection {
 public:
-    explicit OtherConnection(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "cannot open " << file;
-        }
-        sqlite3_busy_timeout(_db, 2000);
-    }
-    ~OtherConnection() { sqlite3_close(_db); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
+    using SqliteConnection::SqliteConnection;
 
-    void Exec(const std::string& sql) {
-        char* err = nullptr;
-        if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << err << " in " << sql;
-        sqlite3_free(err);
-    }
     // The steps stored for an achievement, or nothing when it has no row.
     std::optional<std::int64_t> Steps(const std::string& id) {
         return Int("SELECT steps FROM achievements WHERE id = ?1", id);
@@ -97,21 +85,6 @@ public:
         }
     }
     void StopRefusing() { Exec("DROP TRIGGER refuse_INSERT; DROP TRIGGER refuse_UPDATE"); }
-
-private:
-    std::optional<std::int64_t> Int(const char* sql, const std::string& arg) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sqlite3_errmsg(_db) << " in " << sql;
-            return std::nullopt;
-        }
-        sqlite3_bind_text(stmt, 1, arg.c_str(), -1, SQLITE_TRANSIENT);
-        std::optional<std::int64_t> value;
-        if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int64(stmt, 0);
-        sqlite3_finalize(stmt);
-        return value;
-    }
-    sqlite3* _db = nullptr;
 };
 
 TEST(GameservicesLocalSdk, KeepsThePlayerAchievementsAndScoresAcrossRuns) {

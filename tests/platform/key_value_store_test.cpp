@@ -9,6 +9,7 @@
 #include "platform/log/log.hpp"
 #include "platform/storage/memory_key_value_store.hpp"
 #include "platform/storage/sqlite_key_value_store.hpp"
+#include "support/sqlite_connection.hpp"
 #include "support/test_runtime.hpp"
 
 namespace {
@@ -68,38 +69,7 @@ TEST(SqliteKeyValueStore, ValuesSurviveReopeningAndEveryRowHoldsOneValue) {
     EXPECT_FALSE(again.GetText("appVersion").has_value());
 }
 
-// Another connection to the store's file: it sees what was committed, and
-// may set triggers that count or refuse the store's writes.
-class OtherConnection {
-public:
-    explicit OtherConnection(const std::filesystem::path& file) {
-        if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << "cannot open " << file;
-        }
-        sqlite3_busy_timeout(_db, 2000);
-    }
-    ~OtherConnection() { sqlite3_close(_db); }
-    OtherConnection(const OtherConnection&) = delete;
-    OtherConnection& operator=(const OtherConnection&) = delete;
-
-    void Exec(const std::string& sql) {
-        char* err = nullptr;
-        if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << err << " in " << sql;
-        sqlite3_free(err);
-    }
-    std::int64_t Count(const std::string& table) {
-        std::int64_t n = -1;
-        sqlite3_stmt* stmt = nullptr;
-        const std::string sql = "SELECT count(*) FROM " + table;
-        if (sqlite3_prepare_v2(_db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
-            n = sqlite3_column_int64(stmt, 0);
-        sqlite3_finalize(stmt);
-        return n;
-    }
-
-private:
-    sqlite3* _db = nullptr;
-};
+using OtherConnection = testing_support::SqliteConnection;
 
 TEST(SqliteKeyValueStore, AValueAKeyAlreadyHoldsIsNotWrittenAgain) {
     TempDir dir;
