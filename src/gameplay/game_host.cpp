@@ -1,5 +1,6 @@
 #include "gameplay/game_host.hpp"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -76,7 +77,8 @@ void GameHost::StartGame(const GameStartedSignal&) {
     _usedLifelinesCounter = 0;
     currentQuestionNumber = 1;
     _sponsorOfferIsTimer.reset();
-    _revealUnderWay = false;
+    _revealsDue.clear();
+    _verdictsDue.clear();
     _timeUpHeld = false;
     _gameRunning = true;
     // The trial game is used up only once a question has been asked.
@@ -97,7 +99,8 @@ void GameHost::ChargeTrialGame() {
 void GameHost::OnGameStop(const GameStopSignal&) {
     _gameRunning = false;
     _sponsorOfferIsTimer.reset();
-    _revealUnderWay = false;
+    _revealsDue.clear();
+    _verdictsDue.clear();
     _timeUpHeld = false;
 }
 
@@ -131,9 +134,23 @@ void GameHost::LeaveOnBankFailure() {
     platform::Runtime::Current().Scenes().LoadScene(StringConstants::MENU_SCENE_NAME);
 }
 
-void GameHost::OnAnswerTheQuestion(const AnswerTheQuestionSignal&) { _revealUnderWay = true; }
+void GameHost::OnAnswerTheQuestion(const AnswerTheQuestionSignal& signal) {
+    if (!_gameRunning) return;
+    _revealsDue.push_back({signal.answerID, signal.Shielded});
+    _verdictsDue.push_back({signal.answerID, signal.Shielded});
+}
+
+bool GameHost::TakePressed(std::vector<PressedAnswer>& due, int answerID, bool shielded) {
+    const auto it = std::find_if(due.begin(), due.end(), [&](const PressedAnswer& pressed) {
+        return pressed.answerID == answerID && pressed.shielded == shielded;
+    });
+    if (it == due.end()) return false;
+    due.erase(it);
+    return true;
+}
 
 void GameHost::Check2TheAnswer(const CheckAnswerTheQuestionSignal& signal) {
+    if (!TakePressed(_revealsDue, signal.answerID, signal.Shielded)) return;
     if (!currentQuestion || !_gameRunning) return;
     const bool right = currentQuestion->IsRightAnswer(signal.answerID);
     if (!signal.Shielded) {
@@ -154,7 +171,7 @@ void GameHost::Check2TheAnswer(const CheckAnswerTheQuestionSignal& signal) {
 }
 
 void GameHost::CheckTheAnswerNext(const AnswerTheQuestionNextSignal& signal) {
-    _revealUnderWay = false;
+    if (!TakePressed(_verdictsDue, signal.answerID, signal.Shielded)) return;
     const bool timeUpHeld = std::exchange(_timeUpHeld, false);
     if (!currentQuestion || !_gameRunning) return;
     if (currentQuestion->IsRightAnswer(signal.answerID)) {
@@ -189,7 +206,7 @@ void GameHost::CheckTheAnswerNext(const AnswerTheQuestionNextSignal& signal) {
 
 void GameHost::OnGameTimerFinished(const GameTimerFinishedSignal&) {
     if (!_gameRunning) return;
-    if (_revealUnderWay) {
+    if (!_verdictsDue.empty()) {
         // The player answered in time; the verdict decides.
         _timeUpHeld = true;
         return;

@@ -22,6 +22,8 @@
 // arrives afterwards (a shielded answer still being revealed when the player
 // took the money, a late report of a sponsor video) is ignored, so no game
 // is ended or paid twice and nothing is revealed over the game-over view.
+// An answer's reveal and verdict belong to the game it was given in: when
+// the player plays again before they come, the new game ignores them.
 //
 // A game played on a collection that is not bought uses up one trial game
 // once its first question is on screen; a game whose first question the
@@ -129,8 +131,15 @@ private:
     // The sponsor's offer is out and the player has not yet been saved:
     // true after a time-out, false after a wrong answer.
     std::optional<bool> _sponsorOfferIsTimer;
-    // An answer has been pressed and its verdict is still to come.
-    bool _revealUnderWay = false;
+    // The answers pressed in this game whose reveal, and whose verdict, are
+    // still to come; a reveal or a verdict not found here is not this game's.
+    struct PressedAnswer {
+        int answerID = 0;
+        bool shielded = false;
+    };
+    static bool TakePressed(std::vector<PressedAnswer>& due, int answerID, bool shielded);
+    std::vector<PressedAnswer> _revealsDue;
+    std::vector<PressedAnswer> _verdictsDue;
     bool _timeUpHeld = false;
 };
 

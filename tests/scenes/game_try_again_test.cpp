@@ -1,5 +1,7 @@
 // Playing again from the game-over view, and the trial games it uses up.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "gameplay/game_host.hpp"
@@ -71,6 +73,46 @@ TEST(GameTryAgain, TheTrialIsChargedForTheCollectionInFocus) {
     GameSceneDriver game(options);
     EXPECT_EQ(game.Prefs().GetInt("gameCollectionTrying_3"), 4);
     EXPECT_EQ(game.Prefs().GetInt(kTrials, 77), 77);
+}
+
+}  // namespace
+
+namespace {
+
+// An answer still being revealed when the money is taken belongs to the game
+// it was given in: played again at once, the new game's first question is
+// neither revealed nor judged by it, whichever answer it was.
+TEST(GameTryAgain, AnAnswerOfTheLastGameIsNeverJudgedInTheNextOne) {
+    struct Case {
+        bool shielded;
+        bool right;
+    };
+    for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.shielded ? "shielded" : "unshielded") + (c.right ? ", right" : ", wrong"));
+        GameSceneDriver game;
+        auto& heard = *game.heard;
+        game.ClimbTo(4);
+        if (c.shielded) game.Bus().Invoke(sv::UseCanMakeMistakeSignal());
+        game.Bus().Invoke(sv::AnswerTheQuestionSignal(c.right ? game.RightAnswer() : game.WrongAnswer(), c.shielded));
+        game.TakeTheMoney();
+        game.TryAgain();
+        ASSERT_EQ(heard.started.Count(), 2u);
+        const std::size_t correct = heard.correct.Count();
+        const std::size_t incorrect = heard.anyIncorrect.Count();
+        gameplay_test::Recorder<sv::ShowRightAnswerSignal> rights(game.Bus());
+        gameplay_test::Recorder<sv::ShowWrongAnswerSignal> wrongs(game.Bus());
+        game.Advance(5);  // the old answer's reveal and verdict have gone out
+        EXPECT_EQ(rights.Count(), 0u);
+        EXPECT_EQ(wrongs.Count(), 0u);
+        EXPECT_EQ(heard.correct.Count(), correct);
+        EXPECT_EQ(heard.anyIncorrect.Count(), incorrect);
+        EXPECT_EQ(heard.stops.Count(), 1u);
+        EXPECT_EQ(game.Rung(), 1);
+        // The new game is played as usual.
+        game.AnswerRight();
+        EXPECT_EQ(game.Rung(), 2);
+        EXPECT_EQ(rights.Count(), 1u);
+    }
 }
 
 }  // namespace
