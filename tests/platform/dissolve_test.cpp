@@ -209,7 +209,7 @@ namespace {
 // same fitted part of its rect, as an Image with preserveAspect does; without
 // preserveAspect it is stretched over the rect. A picture given as pixels is
 // shown as those pixels even before it dissolves.
-class PlacementRenderer : public platform::Renderer, public platform::PixelSink {
+class PlacementRenderer : public platform::Renderer {
 public:
     struct Drawn {
         std::string kind;  // "sprite", "pixels", "fill"

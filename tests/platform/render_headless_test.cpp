@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/fx/pixel_drawing.hpp"
 #include "platform/log/log.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/letterbox.hpp"

@@ -1,8 +1,7 @@
 #pragma once
-// Showing a PixelImage. A renderer that implements PixelSink uploads it into
-// a streaming texture kept under a key (uploaded again only when the version
-// changes: the CPU work is paid once per change, not per frame). A renderer
-// without one still shows the picture, as a mosaic of filled cells.
+// Showing a PixelImage through the renderer's streaming textures: uploaded
+// again only when the version changes, so the CPU work is paid once per
+// change, not per frame.
 
 #include <cstdint>
 
@@ -11,14 +10,8 @@
 
 namespace platform {
 
-class PixelSink {
-public:
-    virtual ~PixelSink() = default;
-    virtual void DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& image, const Placement& where,
-                            Color tint) = 0;
-};
-
-// Draws the image over `where`, multiplied by `tint` (its alpha included).
+// Draws the image over `where`, multiplied by `tint` (its alpha included);
+// nothing when there is nothing to see.
 void DrawPixelImage(Renderer& renderer, std::uint64_t key, std::uint64_t version, const PixelImage& image,
                     const Placement& where, Color tint);
 

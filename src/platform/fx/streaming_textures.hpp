@@ -1,5 +1,5 @@
 #pragma once
-// The SDL half of PixelSink: one streaming texture per key, refilled from the
+// The SDL side of DrawPixels: one streaming texture per key, refilled from the
 // PixelImage only when its version (or size) changes. A renderer built on an
 // SDL_Renderer keeps one of these and forwards DrawPixels to it.
 

@@ -2,8 +2,8 @@
 // The drawing both backends share, over one SDL_Renderer (the window's
 // accelerated renderer, or a software renderer on an off-screen surface):
 // sprite textures cached by name and raster size, label textures cached by
-// label and version, CPU pictures in streaming textures (also reached through
-// the effects' PixelSink), magenta boxes for what is missing.
+// label and version, CPU pictures in streaming textures, magenta boxes for
+// what is missing.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,7 +12,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/fx/pixel_drawing.hpp"
 #include "platform/fx/streaming_textures.hpp"
 #include "platform/render/renderer.hpp"
 
@@ -21,7 +20,7 @@ struct SDL_Texture;
 
 namespace platform {
 
-class SdlRenderer : public Renderer, public PixelSink {
+class SdlRenderer : public Renderer {
 public:
     // The SDL renderer stays its creator's; this object frees only its textures.
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir);
