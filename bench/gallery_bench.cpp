@@ -17,7 +17,7 @@
 #include <string>
 
 #include "app/gallery/gallery_scene.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/sdl/sdl_window.hpp"
 #include "platform/scene/world.hpp"

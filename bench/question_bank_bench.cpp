@@ -16,7 +16,7 @@
 
 #include "content/question.hpp"
 #include "content/xml_questions_data_loader.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/storage/memory_key_value_store.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/signals_game.hpp"
 #include "core/signals_lifelines.hpp"
 #include "core/string_constants.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace sv {
 

@@ -8,7 +8,7 @@
 #include "core/rv_logger.hpp"
 #include "core/signals_menu.hpp"
 #include "core/string_constants.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/audio/audio_output.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"

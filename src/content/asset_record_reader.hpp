@@ -7,7 +7,7 @@
 
 #include "content/content_error.hpp"
 #include "content/load_error.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 
 namespace sv {

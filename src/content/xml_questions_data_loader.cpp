@@ -7,7 +7,7 @@
 #include "content/int_text.hpp"
 #include "content/question_rotation.hpp"
 #include "core/string_constants.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "platform/xml/xml_elements.hpp"
 

@@ -3,7 +3,7 @@
 #include "content/content_error.hpp"
 #include "content/int_text.hpp"
 #include "core/string_constants.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/xml/xml_elements.hpp"

@@ -1,6 +1,6 @@
 #include "core/screen_utils.hpp"
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace sv {
 

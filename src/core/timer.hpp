@@ -5,7 +5,7 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/event.hpp"
-#include "platform/time/routine.hpp"
+#include "platform/scene/routine.hpp"
 
 namespace sv {
 

@@ -2,7 +2,7 @@
 
 #include "core/event_bus.hpp"
 #include "core/signals.hpp"
-#include "ui/menu/views_manager.hpp"
+#include "ui/common/views_manager.hpp"
 
 namespace sv {
 

@@ -15,7 +15,7 @@
 #include "core/signals.hpp"
 #include "core/string_constants.hpp"
 #include "gameplay/lifeline_effects.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "services/ad_rewards.hpp"
 #include "services/ads_controller.hpp"

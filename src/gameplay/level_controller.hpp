@@ -13,7 +13,7 @@
 
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
-#include "platform/time/routine.hpp"
+#include "platform/scene/routine.hpp"
 
 namespace sv {
 

@@ -6,7 +6,7 @@
 #include "core/event_bus.hpp"
 #include "core/signals.hpp"
 #include "core/string_constants.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace sv {
 

@@ -7,7 +7,7 @@
 #include "core/event_bus.hpp"
 #include "core/signals.hpp"
 #include "core/string_constants.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 
 namespace sv {

@@ -14,7 +14,7 @@
 
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
-#include "platform/time/routine.hpp"
+#include "platform/scene/routine.hpp"
 
 namespace sv {
 

@@ -7,7 +7,7 @@
 #include "gameplay/score_controller.hpp"
 #include "gameplay_fixture.hpp"
 #include "probe_view.hpp"
-#include "ui/menu/views_manager.hpp"
+#include "ui/common/views_manager.hpp"
 
 namespace {
 

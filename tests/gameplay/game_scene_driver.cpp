@@ -16,7 +16,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "services/ad_rewards.hpp"
 #include "services/ads_controller.hpp"
-#include "ui/menu/views_manager.hpp"
+#include "ui/common/views_manager.hpp"
 
 namespace gameplay_test {
 

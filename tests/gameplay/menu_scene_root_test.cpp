@@ -17,8 +17,8 @@
 #include "services/game_services_manager.hpp"
 #include "support/fake_ads_sdk.hpp"
 #include "support/test_runtime.hpp"
-#include "ui/menu/slide_modals_manager.hpp"
-#include "ui/menu/views_manager.hpp"
+#include "ui/common/slide_modals_manager.hpp"
+#include "ui/common/views_manager.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/menu/view.hpp"
+#include "ui/common/view.hpp"
 
 namespace gameplay_test {
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/fx/pixel_drawing.hpp"
-#include "platform/fx/streaming_textures.hpp"
+#include "platform/render/streaming_textures.hpp"
 #include "platform/log/log.hpp"
 #include "platform/render/sprite_files.hpp"
 #include "platform/scene/scene_object.hpp"

@@ -313,7 +313,26 @@ int ScreensOnShow(platform::World& world) {
     return count;
 }
 
+// The screens write their numbers the way the game asks (it groups digits).
+class WithNumberFormat {
+public:
+    WithNumberFormat() : _saved(gs::LocalServicesScreen::Presentation()) {
+        gs::ServicesScreenPresentation p = _saved;
+        p.formatNumber = [](long long n) {
+            std::string text = std::to_string(n);
+            text.insert(text.begin(), '#');
+            return text;
+        };
+        gs::LocalServicesScreen::SetPresentation(std::move(p));
+    }
+    ~WithNumberFormat() { gs::LocalServicesScreen::SetPresentation(_saved); }
+
+private:
+    gs::ServicesScreenPresentation _saved;
+};
+
 TEST(GameservicesLocalSdk, TheAchievementsScreenTellsWhatIsDoneAndKeepsHiddenOnesHidden) {
+    WithNumberFormat format;
     TempDir user;
     auto sdk = SignedIn(user.Path());
     sdk->IncrementAchievement("achievement_rookie_player", 3, nullptr);
@@ -327,10 +346,10 @@ TEST(GameservicesLocalSdk, TheAchievementsScreenTellsWhatIsDoneAndKeepsHiddenOne
     ASSERT_EQ(content.lines.size(), 30u);
     const gs::AchievementDefinition& rookie = *sdk->Catalogue()->FindAchievement("achievement_rookie_player");
     EXPECT_EQ(LineOf(*sdk, content, "achievement_rookie_player"),
-              (gs::ScreenLine{rookie.title, rookie.description, "3 из 10", false}));
+              (gs::ScreenLine{rookie.title, rookie.description, "#3 из #10", false}));
     EXPECT_EQ(LineOf(*sdk, content, "achievement_bookworm").state, "Получено");
     EXPECT_TRUE(LineOf(*sdk, content, "achievement_bookworm").done);
-    EXPECT_EQ(LineOf(*sdk, content, "achievement_infinite_eternity").state, "0 из 10\u00A0000");
+    EXPECT_EQ(LineOf(*sdk, content, "achievement_infinite_eternity").state, "#0 из #10000");
     EXPECT_EQ(LineOf(*sdk, content, "achievement_advanced_player"),
               (gs::ScreenLine{"Скрытое достижение", "Подробности откроются позже.", "", false}))
         << "a hidden tier tells neither its name nor its count";
@@ -342,7 +361,7 @@ TEST(GameservicesLocalSdk, TheAchievementsScreenTellsWhatIsDoneAndKeepsHiddenOne
     EXPECT_EQ(board.lines[0].state, "Пока без результата");
     sdk->ReportScore(1500, "leaderboard_monsieur_vantors", nullptr);
     EXPECT_EQ(sdk->LeaderboardScreen().lines[0].state,
-              "1. " + gs::LocalGameServicesSdk::SystemUserName() + " — 1\u00A0500");
+              "1. " + gs::LocalGameServicesSdk::SystemUserName() + " — #1500");
 }
 
 TEST(GameservicesLocalSdk, TheBuiltInScreensOpenOverTheGameBlockItAndCloseOnTheButton) {
@@ -399,18 +418,6 @@ TEST(GameservicesLocalSdk, TheBuiltInScreensOpenOverTheGameBlockItAndCloseOnTheB
     rt.RunFrames(1);
     EXPECT_EQ(ScreensOnShow(rt.World()), 0);
     EXPECT_FALSE(unhandled);
-}
-
-TEST(GameservicesLocalSdk, NumbersAreGroupedByThreesWithNoBreakSpaces) {
-    const std::pair<long long, const char*> cases[] = {
-        {0, "0"},
-        {999, "999"},
-        {1000, "1\u00A0000"},
-        {1234567, "1\u00A0234\u00A0567"},
-        {-1500, "-1\u00A0500"},
-        {std::numeric_limits<long long>::min(), "-9\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0808"},
-    };
-    for (const auto& [value, text] : cases) EXPECT_EQ(gs::GroupedNumber(value), text) << value;
 }
 
 TEST(GameservicesLocalSdk, ADamagedDatabaseIsMovedAsideAndAFreshOneStarted) {

@@ -77,12 +77,14 @@ protected:
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><text>no shapes</text></svg>)";
         std::ofstream(Art() / "broken.png") << "\x89PNG\r\n\x1a\n but the rest is noise";
         renderer = std::make_unique<HeadlessRenderer>(kW, kH, _data.Path());
+        renderer->SetStageColor(kStage);
     }
     std::filesystem::path Art() const { return _data.Path() / "art"; }
     std::filesystem::path Shot() const { return _out.Path() / "frame.png"; }
     Placement At(float x, float y, float w, float h, float rotation = 0) { return {{x, y}, {w, h}, rotation, false}; }
 
     static constexpr int kW = 180, kH = 320;  // 9:16, no bars
+    static constexpr Color kStage{10, 21, 48, 255};  // the stage the game asks for
     TempDir _data, _out;
     std::unique_ptr<HeadlessRenderer> renderer;
 };
@@ -129,13 +131,14 @@ TEST_F(HeadlessRendererTest, WritesTheFrameAsARealPngWithTheStageBehindIt) {
     EXPECT_EQ(shot.Width(), kW);
     EXPECT_EQ(shot.Height(), kH);
     EXPECT_TRUE(Near(shot.At(90, 160), {200, 30, 30, 255}));
-    EXPECT_TRUE(Near(shot.At(5, 5), palette::Background));
-    EXPECT_TRUE(Near(shot.At(90, 175), palette::Background));  // just below the box
+    EXPECT_TRUE(Near(shot.At(5, 5), kStage));
+    EXPECT_TRUE(Near(shot.At(90, 175), kStage));  // just below the box
     EXPECT_EQ(shot.At(5, 5).a, 255);                            // the frame is opaque
 }
 
 TEST_F(HeadlessRendererTest, DrawsBarsOutsideTheViewportOfAWideSurface) {
     HeadlessRenderer wide(400, 320, _data.Path());  // 16:9 inside 400x320: 400x225 from y 47
+    wide.SetStageColor(kStage);
     EXPECT_EQ(wide.Viewport(), (Rect{0, 47, 400, 225}));
     wide.BeginFrame();
     wide.FillRect(At(200, 20, 400, 40), {255, 255, 255, 255});  // over the top bar: clipped away
@@ -144,7 +147,7 @@ TEST_F(HeadlessRendererTest, DrawsBarsOutsideTheViewportOfAWideSurface) {
     ASSERT_TRUE(wide.SavePng(Shot(), error)) << error;
     Picture shot(Shot());
     EXPECT_TRUE(Near(shot.At(200, 20), {0, 0, 0, 255}));
-    EXPECT_TRUE(Near(shot.At(200, 160), palette::Background));
+    EXPECT_TRUE(Near(shot.At(200, 160), kStage));
 }
 
 TEST_F(HeadlessRendererTest, TurnsToLandscapeWithANewSurfaceAndDrawsOnFromItsCaches) {
@@ -182,7 +185,7 @@ TEST_F(HeadlessRendererTest, TurnsQuadsClockwiseAboutTheirCentre) {
     ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
     Picture shot(Shot());
     EXPECT_TRUE(Near(shot.At(90, 120), {255, 255, 255, 255}));
-    EXPECT_TRUE(Near(shot.At(130, 160), palette::Background));
+    EXPECT_TRUE(Near(shot.At(130, 160), kStage));
 }
 
 // A picture of four coloured quarters, to tell a mirror from a turn.
@@ -237,7 +240,7 @@ TEST_F(HeadlessRendererTest, TintsAndFadesSprites) {
     ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
     Picture shot(Shot());
     EXPECT_TRUE(Near(shot.At(40, 40), {255, 0, 0, 255}));
-    const Color bg = palette::Background;
+    const Color bg = kStage;
     const Color half{static_cast<std::uint8_t>((255 + bg.r) / 2), static_cast<std::uint8_t>((255 + bg.g) / 2),
                      static_cast<std::uint8_t>((255 + bg.b) / 2), 255};
     EXPECT_TRUE(Near(shot.At(120, 40), half));
@@ -359,7 +362,7 @@ TEST_F(HeadlessRendererTest, APictureWithTransparentPixelsShowsTheStageThrough) 
     ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
     Picture shot(Shot());
     EXPECT_TRUE(Near(shot.At(60, 160), {255, 255, 255, 255}));
-    EXPECT_TRUE(Near(shot.At(125, 160), palette::Background));
+    EXPECT_TRUE(Near(shot.At(125, 160), kStage));
 }
 
 }  // namespace

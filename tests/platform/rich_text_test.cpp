@@ -96,7 +96,7 @@ TEST(RichText, ReadsColoursInEveryFormTheTagsUse) {
         {"#f00", Color{255, 0, 0, 255}},
         {"\"#00ff00\"", Color{0, 255, 0, 255}},
         {"white", Color{255, 255, 255, 255}},
-        {"GOLD", platform::palette::Gold},
+        {"WHITE", Color{255, 255, 255, 255}},
         {"#12345", std::nullopt},
         {"#", std::nullopt},
         {"chartreuse", std::nullopt},

@@ -5,7 +5,7 @@
 
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
-#include "platform/time/routine.hpp"
+#include "platform/scene/routine.hpp"
 #include "support/test_runtime.hpp"
 
 namespace {

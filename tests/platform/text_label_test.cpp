@@ -75,7 +75,7 @@ TEST(TextLabel, AnUnchangedLabelIsRasterisedOnceAcrossFrames) {
     label.text = "Другой вопрос";
     scene.RunFrames(5);
     EXPECT_EQ(scene.TextRasterisations(), 2u);
-    label.color = palette::Gold;
+    label.color = Color{232, 185, 72, 255};
     scene.RunFrames(5);
     EXPECT_EQ(scene.TextRasterisations(), 3u);
     label.Object().Transform().sizeDelta = {300, 200};  // a new width wraps it anew

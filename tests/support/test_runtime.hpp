@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/storage/memory_key_value_store.hpp"
 
 namespace testing_support {

@@ -7,11 +7,11 @@
 #include "core/event_bus.hpp"
 #include "core/service_locator.hpp"
 #include "core/signals.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/time/clock.hpp"
 #include "services/ad_rewards.hpp"
 #include "services/ads_controller.hpp"
-#include "ui/menu/views_manager.hpp"
+#include "ui/common/views_manager.hpp"
 
 namespace sim {
 namespace {

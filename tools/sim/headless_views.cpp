@@ -1,7 +1,7 @@
 #include "headless_views.hpp"
 
 #include "platform/scene/scene_object.hpp"
-#include "ui/menu/views_manager.hpp"
+#include "ui/common/views_manager.hpp"
 
 namespace sim {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/menu/view.hpp"
+#include "ui/common/view.hpp"
 
 namespace sim {
 

@@ -21,7 +21,7 @@
 #include "core/string_constants.hpp"
 #include "headless_views.hpp"
 #include "platform/ads/ads.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/gameservices/game_services.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"

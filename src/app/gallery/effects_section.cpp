@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/gallery/gallery_kit.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/fx/dissolve.hpp"
 #include "platform/fx/particle_system.hpp"
 #include "platform/physics2d/box_collider_2d.hpp"

@@ -39,7 +39,7 @@ void Buttons(SceneObject& body) {
 
     Label(body, "ButtonsHint", "Клавиша A нажимает первую кнопку, B — переключатель; вторая кнопка не нажимается ничем.", 26,
           TextAnchor::MiddleLeft)
-        .color = Color{190, 200, 225, 255};
+        .color = palette::Muted;
 }
 
 void Switch(SceneObject& body) {
@@ -81,7 +81,7 @@ void Groups(SceneObject& body) {
           "Группы: полупрозрачная (кнопка работает), неактивная (кнопка отключена) и кнопка под "
           "затемняющим слоем, которую не достать ни мышью, ни клавишей C.",
           26, TextAnchor::UpperLeft)
-        .color = Color{190, 200, 225, 255};
+        .color = palette::Muted;
     SceneObject& row = Row(body, "GroupsRow", 120);
 
     SceneObject& faded = Box(row, "FadedGroup", 280, 110);

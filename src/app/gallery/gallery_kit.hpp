@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/render/palette.hpp"
+#include "ui/common/palette.hpp"
 #include "platform/ui/text_anchor.hpp"
 
 namespace platform {

@@ -31,7 +31,7 @@ SceneObject& Chip(SceneObject& parent, const std::string& name, const std::strin
 void RowDemo(SceneObject& body) {
     Label(body, "RowCaption", "Строка: отступы 16, промежуток 16", 28).color = palette::GoldLight;
     SceneObject& frame = Box(body, "RowDemo", -1, 120);
-    frame.AddComponent<Image>().color = Color{12, 26, 60, 255};
+    frame.AddComponent<Image>().color = palette::Inset;
     auto& row = frame.AddComponent<HorizontalLayoutGroup>();
     row.padding = {16, 16, 16, 16};
     row.spacing = 16;
@@ -43,7 +43,7 @@ void RowDemo(SceneObject& body) {
 void ColumnDemo(SceneObject& body) {
     SceneObject& line = Row(body, "ColumnLine", 300, 32);
     SceneObject& frame = Box(line, "ColumnDemo", 420, 300);
-    frame.AddComponent<Image>().color = Color{12, 26, 60, 255};
+    frame.AddComponent<Image>().color = palette::Inset;
     auto& column = frame.AddComponent<VerticalLayoutGroup>();
     column.padding = {24, 24, 24, 24};
     column.spacing = 12;

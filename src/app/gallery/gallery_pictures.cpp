@@ -8,7 +8,7 @@
 
 #include "app/gallery/gallery_kit.hpp"
 #include "app/gallery/gallery_sections.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/image.hpp"
@@ -60,7 +60,7 @@ Image& Cell(SceneObject& row, const std::string& name, const std::string& sprite
     label.Object().Transform().anchorMax = {1, 0};
     label.Object().Transform().pivot = {0.5f, 0};
     label.Object().Transform().sizeDelta = {0, 44};
-    label.color = Color{190, 200, 225, 255};
+    label.color = palette::Muted;
     return image;
 }
 

@@ -3,7 +3,7 @@
 #include "app/gallery/effects_section.hpp"
 #include "app/gallery/gallery_kit.hpp"
 #include "app/gallery/gallery_sections.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/content_size_fitter.hpp"
@@ -43,7 +43,7 @@ void BuildHeader(SceneObject& canvas) {
     title.Object().Transform().sizeDelta = {-60, -60};
     title.Object().Transform().anchoredPosition = {0, 18};
     Text& hint = Label(header, "GalleryHint", "Листайте колесом или перетаскиванием", 28, TextAnchor::LowerCenter);
-    hint.color = Color{190, 200, 225, 255};
+    hint.color = palette::Muted;
     hint.Object().Transform().Stretch();
     hint.Object().Transform().sizeDelta = {-60, -34};
 }

@@ -26,7 +26,7 @@ void Faces(SceneObject& body) {
 
 void Alignments(SceneObject& body) {
     SceneObject& grid = Box(body, "AlignmentGrid", -1, 270);
-    grid.AddComponent<Image>().color = Color{12, 26, 60, 255};
+    grid.AddComponent<Image>().color = palette::Inset;
     const char* names[9] = {"ВерхЛево", "ВерхЦентр", "ВерхПраво", "Лево", "Центр", "Право", "НизЛево", "НизЦентр",
                             "НизПраво"};
     for (int i = 0; i < 9; ++i) {

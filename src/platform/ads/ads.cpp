@@ -1,7 +1,7 @@
 #include "platform/ads/ads.hpp"
 
 #include "platform/ads/house_ads_sdk.hpp"
-#include "platform/app/sdk_slot.hpp"
+#include "platform/runtime/sdk_slot.hpp"
 #include "platform/scene/handle.hpp"
 
 namespace platform::ads {

@@ -2,34 +2,37 @@
 
 #include <cmath>
 
-#include "platform/app/runtime.hpp"
-#include "platform/render/palette.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/ui_kit.hpp"
 
 namespace platform::ads {
 namespace {
 
-constexpr Color kShade{4, 10, 26, 245};
-constexpr Color kMuted{190, 200, 225, 255};
+HouseAdsPresentation& PresentationSlot() {
+    static HouseAdsPresentation presentation;
+    return presentation;
+}
 
-Text& Label(SceneObject& parent, const std::string& name, const std::string& text, float size, float y, float height) {
-    SceneObject& object = parent.CreateChild(name);
-    RectTransform& t = object.Transform();
-    t.anchorMin = {0, 0.5f};
-    t.anchorMax = {1, 0.5f};
-    t.anchoredPosition = {0, y};
-    t.sizeDelta = {-120, height};
-    auto& label = object.AddComponent<Text>(text, size);
-    label.alignment = TextAnchor::MiddleCenter;
-    label.raycastTarget = false;
-    label.richText = false;
-    return label;
+// A line of the poster, `height` tall, its middle `y` above the poster's middle.
+Text& PosterLine(SceneObject& poster, const std::string& name, const std::string& text, kit::LabelStyle style, float y,
+                 float height) {
+    style.align = TextAnchor::MiddleCenter;
+    style.richText = false;
+    return kit::Label(poster, name, text, style,
+                      {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .position = {0, y}, .size = {-120, height}});
 }
 
 }  // namespace
+
+void HouseAdsOverlay::SetPresentation(HouseAdsPresentation presentation) {
+    PresentationSlot() = std::move(presentation);
+}
+
+const HouseAdsPresentation& HouseAdsOverlay::Presentation() { return PresentationSlot(); }
 
 HouseAdsOverlay& HouseAdsOverlay::Open(SceneObject& parent, Ad ad, std::function<void()> onClose) {
     SceneObject& object = parent.CreateChild(kObjectName);
@@ -46,7 +49,8 @@ std::string HouseAdsOverlay::CountdownFor(double secondsLeft) {
 }
 
 std::string_view HouseAdsOverlay::CloseCaption(AdType type) {
-    return type == AdType::RewardedVideo ? "Закрыть без награды" : "Закрыть";
+    const HouseAdsPresentation& p = Presentation();
+    return type == AdType::RewardedVideo ? p.closeWithoutReward : p.close;
 }
 
 const std::string& HouseAdsOverlay::CountdownText() const {
@@ -56,59 +60,42 @@ const std::string& HouseAdsOverlay::CountdownText() const {
 }
 
 void HouseAdsOverlay::Build() {
+    const HouseAdsPresentation& p = Presentation();
+    const OverlayLook& look = p.look;
     SceneObject& root = Object();
     root.Transform().Stretch();
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.sortingOrder = kSortingOrder;
+    root.AddComponent<Canvas>().sortingOrder = kSortingOrder;
     // The whole screen is the ad's: nothing of the game can be pressed through it.
-    SceneObject& shade = root.CreateChild("Shade");
-    shade.Transform().Stretch();
-    shade.AddComponent<Image>().color = kShade;
+    kit::Picture(root, "Shade", {.color = look.shade, .raycastTarget = true});
 
-    SceneObject& poster = root.CreateChild("Poster");
-    RectTransform& p = poster.Transform();
-    p.anchorMin = {0, 0.5f};
-    p.anchorMax = {1, 0.5f};
-    p.anchoredPosition = {0, 120};
-    p.sizeDelta = {-80, 760};
-    auto& plate = poster.AddComponent<Image>();
-    plate.color = palette::Stage;
-    plate.raycastTarget = false;
+    SceneObject& poster = kit::Child(root, "Poster",
+                                     {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .position = {0, 120},
+                                      .size = {-80, 760}});
+    kit::MakePicture(poster, {.color = look.panel});
 
     const bool rewarded = _ad.type == AdType::RewardedVideo;
-    Text& mark = Label(poster, "AdMark", _ad.testing ? "Тестовая реклама" : "Реклама", 30, 320, 60);
-    mark.color = kMuted;
-    Text& title = Label(poster, "AdTitle", "«Сорвел Вантор»", 72, 180, 120);
-    title.fontStyle = FontStyle::Bold;
-    title.color = palette::Gold;
-    Label(poster, "AdLine",
-          rewarded ? "Досмотрите ролик до конца, и награда ваша." : "Пятнадцать вопросов отделяют вас от миллиона.", 40,
-          20, 160);
-    Text& countdown = Label(poster, "AdCountdown", CountdownFor(_ad.playSeconds), 36, -180, 70);
-    countdown.color = palette::GoldLight;
-    _countdown = &countdown;
+    PosterLine(poster, "AdMark", _ad.testing ? p.testingMark : p.mark, {.size = 30, .color = look.muted}, 320, 60);
+    PosterLine(poster, "AdTitle", p.title, {.size = 72, .fontStyle = FontStyle::Bold, .color = look.accent}, 180, 120);
+    PosterLine(poster, "AdLine", rewarded ? p.rewardedLine : p.interstitialLine, {.size = 40, .color = look.text}, 20,
+               160);
+    _countdown = &PosterLine(poster, "AdCountdown", CountdownFor(_ad.playSeconds),
+                             {.size = 36, .color = look.accentLight}, -180, 70);
 
-    SceneObject& close = root.CreateChild("CloseAdButton");
-    RectTransform& c = close.Transform();
-    c.anchorMin = {0.5f, 0};
-    c.anchorMax = {0.5f, 0};
-    c.pivot = {0.5f, 0};
-    c.anchoredPosition = {0, 160};
-    c.sizeDelta = {rewarded ? 640.0f : 420.0f, 130};
-    close.AddComponent<Image>().color = palette::Gold;
-    auto& button = close.AddComponent<Button>();
-    button.BindKey(Key::Escape);  // the phone's back button, too
+    kit::ButtonStyle close;  // built step by step: GCC 12 raises a false alarm on the aggregate
+    close.background.color = look.accent;
+    close.caption = {.size = 40,
+                                       .fontStyle = FontStyle::Bold,
+                                       .color = look.onAccent,
+                                       .align = TextAnchor::MiddleCenter,
+                                       .richText = false};
+    close.keys = {Key::Escape};  // the phone's back button, too
+    Button& button = kit::TextButton(root, "CloseAdButton", std::string(CloseCaption(_ad.type)), close,
+                                     kit::At({0.5f, 0}, {rewarded ? 640.0f : 420.0f, 130}, {0, 160}));
     button.onClick.AddListener([this] { CloseByPlayer(); }, Token(this));
-    Text& caption = Label(close, "CloseAdButtonCaption", std::string(CloseCaption(_ad.type)), 40, 0, 130);
-    caption.Object().Transform().Stretch();
-    caption.fontStyle = FontStyle::Bold;
-    caption.color = palette::Background;
     Refresh();
 }
 
-void HouseAdsOverlay::Update() {
-    Refresh();
-}
+void HouseAdsOverlay::Update() { Refresh(); }
 
 void HouseAdsOverlay::Refresh() {
     Text* text = _countdown.Get();

@@ -14,6 +14,7 @@
 #include "platform/ads/ads_sdk.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/ui/overlay_look.hpp"
 #include "platform/ui/text.hpp"
 
 namespace platform {
@@ -21,6 +22,18 @@ class SceneObject;
 }  // namespace platform
 
 namespace platform::ads {
+
+// What the poster says and how it looks; the game gives its own.
+struct HouseAdsPresentation {
+    OverlayLook look{};
+    std::string mark = "Реклама";
+    std::string testingMark = "Тестовая реклама";
+    std::string title;               // the advertised product's name
+    std::string interstitialLine;    // the poster's line for an interstitial
+    std::string rewardedLine = "Досмотрите ролик до конца, и награда ваша.";
+    std::string close = "Закрыть";
+    std::string closeWithoutReward = "Закрыть без награды";
+};
 
 class HouseAdsOverlay final : public Component {
 public:
@@ -47,6 +60,10 @@ public:
     static std::string CountdownFor(double secondsLeft);
     // The close button's caption for an ad of this type.
     static std::string_view CloseCaption(AdType type);
+
+    // The look and wording of every overlay opened from now on.
+    static void SetPresentation(HouseAdsPresentation presentation);
+    static const HouseAdsPresentation& Presentation();
 
 protected:
     void Update() override;

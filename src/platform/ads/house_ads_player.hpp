@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/scene/component.hpp"
-#include "platform/time/routine.hpp"
+#include "platform/scene/routine.hpp"
 
 namespace platform::ads {
 

@@ -10,7 +10,7 @@
 #include <queue>
 #include <thread>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
@@ -223,18 +223,15 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         };
     }
     Renderer* renderer = window ? &window->GetRenderer() : offscreen.get();
+    if (renderer) renderer->SetStageColor(setup.stageColor);
     UiSystem ui(runtime, renderer, UiSystem::Options{.drawEveryFrame = window != nullptr});
     ui.systemKeys = [w = window.get()](Key key) {
         if (key != Key::F11) return false;
         if (w) w->ToggleFullscreen();
         return true;
     };
-    if (window) {
-        // In a window, an Escape nothing on screen takes closes the game.
-        ui.onUnhandledKey.AddListener([&runtime](Key key) {
-            if (key == Key::Escape) runtime.Quit();
-        });
-    }
+    // Escape belongs to the screens (it closes the topmost dialog); the game
+    // quits only by the window's close button or its own exit button.
 
     Automation automation;
     bool quitAfterAnswer = false;

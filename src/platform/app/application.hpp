@@ -7,13 +7,15 @@
 
 #include "platform/app/command_line.hpp"
 #include "platform/automation/automation.hpp"
+#include "platform/render/color.hpp"
 
 namespace platform {
 
 class Runtime;
 
 struct ApplicationSetup {
-    std::string windowTitle = "Сорвел Вантор";
+    std::string windowTitle;
+    Color stageColor{0, 0, 0, 255};  // what the game's stage is filled with before drawing
     std::string startupScene;  // built first; the automation waits for the scene after it
     std::string galleryScene;  // built instead with --gallery; the automation waits for its first frame
     // Registers the scenes and templates of the game, and any extra automation commands.

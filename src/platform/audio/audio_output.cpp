@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/log/log.hpp"
 

@@ -1,6 +1,6 @@
 #include "platform/audio/audio_system.hpp"
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/audio/null/null_audio_output.hpp"
 #include "platform/audio/sdl/sdl_audio_output.hpp"
 #include "platform/log/log.hpp"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/fx/pixel_drawing.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"

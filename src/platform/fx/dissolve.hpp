@@ -19,7 +19,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/fx/pixel_image.hpp"
+#include "platform/render/pixel_image.hpp"
 #include "platform/scene/event.hpp"
 #include "platform/ui/image.hpp"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/fx/pixel_image.hpp"
+#include "platform/render/pixel_image.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace platform {

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "platform/fx/pixel_image.hpp"
+#include "platform/render/pixel_image.hpp"
 #include "platform/ui/graphic.hpp"
 
 namespace platform {

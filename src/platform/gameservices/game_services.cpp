@@ -1,6 +1,6 @@
 #include "platform/gameservices/game_services.hpp"
 
-#include "platform/app/sdk_slot.hpp"
+#include "platform/runtime/sdk_slot.hpp"
 #include "platform/gameservices/local_game_services_sdk.hpp"
 
 namespace platform::gameservices {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <variant>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 
 namespace platform::gameservices {
@@ -249,7 +249,7 @@ ScreenContent LocalGameServicesSdk::AchievementsScreen() const {
             line.state = "Получено";
             line.done = true;
         } else if (def.incremental) {
-            line.state = GroupedNumber(record.steps) + " из " + GroupedNumber(def.steps);
+            line.state = LocalServicesScreen::Number(record.steps) + " из " + LocalServicesScreen::Number(def.steps);
         } else {
             line.state = "Не получено";
         }
@@ -280,7 +280,7 @@ ScreenContent LocalGameServicesSdk::LeaderboardScreen() const {
         line.title = board.title;
         line.detail = board.description;
         if (auto score = _store->Score(board.id)) {
-            line.state = "1. " + name + " — " + GroupedNumber(*score);
+            line.state = "1. " + name + " — " + LocalServicesScreen::Number(*score);
             line.done = true;
         } else {
             line.state = "Пока без результата";

@@ -10,11 +10,13 @@
 //
 //   LocalServicesScreen::Open(world, sdk.AchievementsScreen());
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/scene/component.hpp"
+#include "platform/ui/overlay_look.hpp"
 
 namespace platform {
 class World;
@@ -38,6 +40,12 @@ struct ScreenContent {
     std::string emptyText;  // shown instead of the lines when there are none
 };
 
+// How the screens look and write numbers; the game gives its own.
+struct ServicesScreenPresentation {
+    OverlayLook look{};
+    std::function<std::string(long long)> formatNumber = [](long long n) { return std::to_string(n); };
+};
+
 class LocalServicesScreen final : public Component {
 public:
     static constexpr const char* kObjectName = "GameServicesScreen";
@@ -48,6 +56,12 @@ public:
     static LocalServicesScreen& Open(World& world, ScreenContent content);
     // The screen on show, or null.
     static LocalServicesScreen* Find(World& world);
+
+    // The look and number format of every screen built from now on.
+    static void SetPresentation(ServicesScreenPresentation presentation);
+    static const ServicesScreenPresentation& Presentation();
+    // A number as the screens write it (steps, scores).
+    static std::string Number(long long value);
 
     std::string_view TypeName() const override { return "LocalServicesScreen"; }
 
@@ -62,9 +76,5 @@ private:
     ScreenContent _content;
     bool _closing = false;
 };
-
-// Money and step counts as the game writes them: groups of three digits
-// joined by a no-break space ("1 500", "10 000").
-std::string GroupedNumber(long long value);
 
 }  // namespace platform::gameservices

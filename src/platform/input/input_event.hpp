@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/rect_transform.hpp"
+#include "platform/geometry/vec2.hpp"
 
 namespace platform {
 

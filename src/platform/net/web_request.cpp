@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "platform/net/picture_check.hpp"
 #include "platform/net/web_request_pump.hpp"

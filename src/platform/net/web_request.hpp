@@ -21,7 +21,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/fx/pixel_image.hpp"
+#include "platform/render/pixel_image.hpp"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "platform/net/web_request_pump.hpp"
 
-#include "platform/app/per_runtime_system.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/per_runtime_system.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/net/web_request.hpp"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "platform/physics2d/box_collider_2d.hpp"
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/physics2d/physics_2d.hpp"
 #include "platform/physics2d/world_space.hpp"
 #include "platform/scene/scene_object.hpp"

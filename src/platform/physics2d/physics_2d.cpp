@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/app/per_runtime_system.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/per_runtime_system.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/physics2d/box_collider_2d.hpp"
 #include "platform/physics2d/trigger_handler.hpp"
 #include "platform/scene/scene_object.hpp"

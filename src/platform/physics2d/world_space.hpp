@@ -6,7 +6,7 @@
 // space with the pointer.
 
 #include "platform/render/rect.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "platform/scene/rect_transform.hpp"
 
 namespace platform {
 

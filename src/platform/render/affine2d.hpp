@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/ui/rect_transform.hpp"
+#include "platform/geometry/vec2.hpp"
 
 namespace platform {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/palette.hpp"
+#include "platform/render/color.hpp"
 #include "platform/render/pixel_image.hpp"
 #include "platform/render/rect.hpp"
 #include "platform/render/text_raster.hpp"
@@ -56,6 +56,9 @@ public:
 
     // Clears the bars and fills the viewport with the stage colour.
     virtual void BeginFrame() = 0;
+    // The colour the viewport is filled with before anything is drawn.
+    void SetStageColor(Color color) { _stageColor = color; }
+    Color StageColor() const { return _stageColor; }
     virtual void FillRect(const Placement& where, Color color) = 0;
     virtual void DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) = 0;
     // `key` names the label (its owner's id); `version` changes whenever the
@@ -88,6 +91,7 @@ public:
 
 protected:
     RendererStats _stats;
+    Color _stageColor{0, 0, 0, 255};
 };
 
 }  // namespace platform

@@ -130,7 +130,7 @@ void SdlRenderer::BeginFrame() {
     for (const SDL_FRect& bar : bars) {
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(_renderer, &bar);
     }
-    const Color bg = palette::Background;
+    const Color bg = _stageColor;
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
     const SDL_FRect box{v.x, v.y, v.width, v.height};
     SDL_RenderFillRectF(_renderer, &box);

@@ -12,7 +12,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/fx/streaming_textures.hpp"
+#include "platform/render/streaming_textures.hpp"
 #include "platform/render/renderer.hpp"
 
 struct SDL_Renderer;

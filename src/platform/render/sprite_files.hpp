@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/resources/sprite.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "platform/geometry/vec2.hpp"
 
 struct SDL_Surface;
 

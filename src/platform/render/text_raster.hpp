@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/palette.hpp"
+#include "platform/render/color.hpp"
 #include "platform/resources/sprite.hpp"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/scene/handle.hpp"
-#include "platform/time/routine.hpp"
+#include "platform/scene/routine.hpp"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "platform/scene/rect_transform.hpp"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/tween/tween_core.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "platform/scene/rect_transform.hpp"
 
 namespace platform::detail {
 

@@ -15,7 +15,7 @@
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/tween/tween_handle.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "platform/scene/rect_transform.hpp"
 
 namespace platform {
 

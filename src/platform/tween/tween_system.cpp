@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/app/per_runtime_system.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/per_runtime_system.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/tween/tween_core.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "platform/scene/rect_transform.hpp"
 
 namespace platform::detail {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/render/letterbox.hpp"
 
 namespace platform {

@@ -4,7 +4,7 @@
 // With raycastTarget it catches the pointer over its rect.
 
 #include "platform/render/affine2d.hpp"
-#include "platform/render/palette.hpp"
+#include "platform/render/color.hpp"
 #include "platform/render/rect.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/component.hpp"

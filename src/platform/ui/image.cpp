@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite_files.hpp"
 #include "platform/scene/scene_object.hpp"

@@ -5,7 +5,7 @@
 // window points (origin top-left), like the screen the game reads.
 
 #include "platform/scene/handle.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "platform/scene/rect_transform.hpp"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 
 #include "platform/render/affine2d.hpp"
 #include "platform/render/rect.hpp"
-#include "platform/ui/rect_transform.hpp"
+#include "platform/scene/rect_transform.hpp"
 
 namespace platform {
 

@@ -232,8 +232,6 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
     if (name == "orange") return Color{255, 128, 0, 255};
     if (name == "purple") return Color{160, 32, 240, 255};
     if (name == "grey" || name == "gray") return Color{128, 128, 128, 255};
-    if (name == "gold") return palette::Gold;
-    if (name == "navy") return palette::Background;
     return std::nullopt;
 }
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/palette.hpp"
+#include "platform/render/color.hpp"
 #include "platform/resources/sprite.hpp"
 
 namespace platform {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/rect_geometry.hpp"
 

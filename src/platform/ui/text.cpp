@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/render/font_library.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"

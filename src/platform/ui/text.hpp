@@ -22,8 +22,8 @@ namespace platform {
 
 class Text : public Graphic, public ILayoutElement {
 public:
-    Text() { color = palette::Text; }
-    explicit Text(std::string t, float size = 36.0f) : text(std::move(t)), fontSize(size) { color = palette::Text; }
+    Text() = default;
+    explicit Text(std::string t, float size = 36.0f) : text(std::move(t)), fontSize(size) {}
 
     std::string text;
     FontStyle fontStyle = FontStyle::Regular;

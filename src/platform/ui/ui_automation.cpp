@@ -3,7 +3,7 @@
 #include <charconv>
 #include <memory>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/automation/automation.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/ui/ui_system.hpp"

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/input/input_queue.hpp"
 #include "platform/render/affine2d.hpp"
 #include "platform/render/rect.hpp"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "platform/app/runtime.hpp"
-#include "platform/app/screen.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/runtime/screen.hpp"
 #include "platform/input/input_queue.hpp"
 #include "platform/render/sdl_renderer.hpp"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/fx/pixel_image.hpp"
+#include "platform/render/pixel_image.hpp"
 #include "platform/render/renderer.hpp"
 
 struct SDL_Renderer;

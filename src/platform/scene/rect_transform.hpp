@@ -5,20 +5,9 @@
 // anchor (0, 0) is a parent's bottom-left and (1, 1) its top-right.
 // RectGeometry (rect_geometry.hpp) turns these into rectangles.
 
-namespace platform {
+#include "platform/geometry/vec2.hpp"
 
-struct Vec2 {
-    float x = 0.0f;
-    float y = 0.0f;
-    constexpr Vec2() = default;
-    constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
-    constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
-    constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
-    constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
-    constexpr bool operator==(const Vec2&) const = default;
-    constexpr float operator[](int axis) const { return axis == 0 ? x : y; }
-    constexpr float& operator[](int axis) { return axis == 0 ? x : y; }
-};
+namespace platform {
 
 struct RectTransform {
     Vec2 anchorMin{0.5f, 0.5f};

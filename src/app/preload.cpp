@@ -1,7 +1,7 @@
-#include "core/preload.hpp"
+#include "app/preload.hpp"
 
 #include "core/string_constants.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace sv {
 

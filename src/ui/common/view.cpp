@@ -1,4 +1,4 @@
-#include "ui/menu/view.hpp"
+#include "ui/common/view.hpp"
 
 #include "platform/scene/scene_object.hpp"
 

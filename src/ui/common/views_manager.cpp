@@ -1,4 +1,4 @@
-#include "ui/menu/views_manager.hpp"
+#include "ui/common/views_manager.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/app/screen.hpp"
+#include "platform/runtime/screen.hpp"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace platform {
 

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/screen.hpp"
+#include "platform/runtime/screen.hpp"
 #include "platform/resources/resources.hpp"
 #include "platform/scene/scene_manager.hpp"
 #include "platform/scene/template_registry.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/storage/key_value_store.hpp"
 #include "platform/time/clock.hpp"
-#include "platform/time/routine.hpp"
+#include "platform/scene/routine.hpp"
 
 namespace platform {
 

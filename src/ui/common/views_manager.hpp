@@ -17,7 +17,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/type_name.hpp"
-#include "ui/menu/view.hpp"
+#include "ui/common/view.hpp"
 
 namespace platform {
 class SceneObject;

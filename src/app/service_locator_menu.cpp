@@ -1,10 +1,10 @@
-#include "core/service_locator_menu.hpp"
+#include "app/service_locator_menu.hpp"
 
 #include "audio/menu_audio_controller.hpp"
 #include "audio/sound_manager.hpp"
 #include "content/asset_game_theme_data_loader.hpp"
 #include "content/config_data_loader.hpp"
-#include "core/composition.hpp"
+#include "app/composition.hpp"
 #include "core/screen_utils.hpp"
 #include "gameplay/money_controller.hpp"
 #include "services/ads_controller.hpp"

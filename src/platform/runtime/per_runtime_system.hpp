@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "ui/menu/slide_modals_manager.hpp"
+#include "ui/common/slide_modals_manager.hpp"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "core/composition.hpp"
+#include "app/composition.hpp"
 
 #include "core/string_constants.hpp"
-#include "platform/app/runtime.hpp"
-#include "ui/menu/views_manager.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "ui/common/views_manager.hpp"
 
 namespace sv::composition {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/ui/rect_transform.hpp"
+#include "platform/geometry/vec2.hpp"
 
 namespace platform {
 

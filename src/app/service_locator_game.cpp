@@ -1,4 +1,4 @@
-#include "core/service_locator_game.hpp"
+#include "app/service_locator_game.hpp"
 
 #include "audio/game_audio_controller.hpp"
 #include "audio/sound_manager.hpp"
@@ -8,7 +8,7 @@
 #include "content/config_data_loader.hpp"
 #include "content/xml_questions_data_loader.hpp"
 #include "content/xml_quotes_data_loader.hpp"
-#include "core/composition.hpp"
+#include "app/composition.hpp"
 #include "core/screen_utils.hpp"
 #include "core/string_constants.hpp"
 #include "gameplay/game_controller.hpp"
@@ -18,7 +18,7 @@
 #include "gameplay/money_controller.hpp"
 #include "gameplay/score_controller.hpp"
 #include "gameplay/signal_spawner.hpp"
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "services/achievement_manager.hpp"
 #include "services/ads_controller.hpp"

@@ -16,7 +16,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/type_name.hpp"
-#include "ui/menu/slide_modal.hpp"
+#include "ui/common/slide_modal.hpp"
 
 namespace platform {
 class SceneObject;

@@ -1,4 +1,4 @@
-#include "platform/time/routine.hpp"
+#include "platform/scene/routine.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/app/runtime.hpp"
+#include "platform/runtime/runtime.hpp"
 
 #include <algorithm>
 #include <stdexcept>

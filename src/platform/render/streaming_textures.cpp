@@ -1,4 +1,4 @@
-#include "platform/fx/streaming_textures.hpp"
+#include "platform/render/streaming_textures.hpp"
 
 #include <SDL.h>
 

@@ -1,11 +1,11 @@
-#include "ui/menu/slide_modal.hpp"
+#include "ui/common/slide_modal.hpp"
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
 #include "platform/ui/rect_geometry.hpp"
-#include "ui/menu/slide_modals_manager.hpp"
+#include "ui/common/slide_modals_manager.hpp"
 
 namespace sv {
 
