@@ -4,14 +4,13 @@
 // menu.
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
-class Preload : public platform::Component {
+class Preload : public platform::Named<Preload, platform::Component> {
 public:
     int _targetFrameRate = 60;
-
-    std::string_view TypeName() const override { return "Preload"; }
 
 protected:
     void Start() override;

@@ -19,6 +19,7 @@
 #include "core/gui_holder.hpp"
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
@@ -45,12 +46,10 @@ class ScoreController;
 class SignalSpawner;
 class SoundManager;
 
-class ServiceLocator_Game : public platform::Component, public IServiceLocator {
+class ServiceLocator_Game : public platform::Named<ServiceLocator_Game, platform::Component>, public IServiceLocator {
 public:
     ServiceLocator_Game();
     ~ServiceLocator_Game() override;
-
-    std::string_view TypeName() const override { return "ServiceLocator_Game"; }
 
     // Scene references.
     platform::WeakRef<GUIHolder> _guiHolderMain;

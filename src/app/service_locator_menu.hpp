@@ -12,6 +12,7 @@
 #include "core/gui_holder.hpp"
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
@@ -24,12 +25,10 @@ class MenuAudioController;
 class MoneyController;
 class SoundManager;
 
-class ServiceLoactor_Menu : public platform::Component, public IServiceLocator {
+class ServiceLoactor_Menu : public platform::Named<ServiceLoactor_Menu, platform::Component>, public IServiceLocator {
 public:
     ServiceLoactor_Menu();
     ~ServiceLoactor_Menu() override;
-
-    std::string_view TypeName() const override { return "ServiceLoactor_Menu"; }
 
     // Scene references.
     platform::WeakRef<GUIHolder> _guiHolderMain;

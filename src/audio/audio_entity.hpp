@@ -5,14 +5,13 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace sv {
 
-class AudioEntity : public platform::Component {
+class AudioEntity : public platform::Named<AudioEntity, platform::Component> {
 public:
-    std::string_view TypeName() const override { return "AudioEntity"; }
-
     // Waits the seconds, then destroys this sound object if it still exists.
     void DestroyAfter(double seconds);
 

@@ -10,6 +10,7 @@
 #include "core/service_locator.hpp"
 #include "core/signal_handler.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
@@ -26,10 +27,8 @@ struct HideTwoWrongAnswersSignal;
 struct ChangeQuestionSignal;
 struct TakeMoneyAndLeaveSignal;
 
-class GameAudioController : public platform::Component, public IService, public IDisposable {
+class GameAudioController : public platform::Named<GameAudioController, platform::Component>, public IService, public IDisposable {
 public:
-    std::string_view TypeName() const override { return "GameAudioController"; }
-
     // Takes the bus, reads whether games are timed, subscribes the handlers.
     void Init();
     // Unsubscribes them and stops the question music of this scene's mode.

@@ -7,16 +7,15 @@
 #include "core/service_locator.hpp"
 #include "core/signal_handler.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
 class EventBus;
 struct AudioSettingsChangedSignal;
 
-class MenuAudioController : public platform::Component, public IService, public IDisposable {
+class MenuAudioController : public platform::Named<MenuAudioController, platform::Component>, public IService, public IDisposable {
 public:
-    std::string_view TypeName() const override { return "MenuAudioController"; }
-
     void Init();
     // Unsubscribes and stops the menu theme.
     void Dispose() override;

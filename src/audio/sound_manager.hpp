@@ -32,6 +32,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace sv {
@@ -40,12 +41,10 @@ class EventBus;
 class SoundsRecord;
 struct AudioSettingsChangedSignal;
 
-class SoundManager : public platform::Component, public IService, public IDisposable {
+class SoundManager : public platform::Named<SoundManager, platform::Component>, public IService, public IDisposable {
 public:
     SoundManager();
     ~SoundManager() override;
-
-    std::string_view TypeName() const override { return "SoundManager"; }
 
     // The run's sound manager, made on first use on an object that survives
     // scene loads and filled from the sound record. A broken record is

@@ -9,16 +9,15 @@
 #include "content/load_error.hpp"
 #include "content/loader.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
-class AssetFriendsLoader : public platform::Component, public IFriendsDataLoader {
+class AssetFriendsLoader : public platform::Named<AssetFriendsLoader, platform::Component>, public IFriendsDataLoader {
 public:
     // Reads the shipped record from the running data folder.
     AssetFriendsLoader();
     explicit AssetFriendsLoader(FriendsData friendsData) : _friendsData(std::move(friendsData)) {}
-
-    std::string_view TypeName() const override { return "AssetFriendsLoader"; }
 
     bool IsLoaded() const override { return _friendsData.has_value(); }
     // Reports DataLoadedSignal on the scene's bus; a broken record reports nothing.

@@ -10,16 +10,15 @@
 #include "content/load_error.hpp"
 #include "content/loader.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
-class AssetGameThemeDataLoader : public platform::Component, public IGameThemeDataLoader {
+class AssetGameThemeDataLoader : public platform::Named<AssetGameThemeDataLoader, platform::Component>, public IGameThemeDataLoader {
 public:
     // Reads the shipped record from the running data folder.
     AssetGameThemeDataLoader();
     explicit AssetGameThemeDataLoader(GameThemeDataConfig config) : _config(std::move(config)) {}
-
-    std::string_view TypeName() const override { return "AssetGameThemeDataLoader"; }
 
     bool IsLoaded() const override { return _config.has_value(); }
     // Reports DataLoadedSignal on the scene's bus; a broken record reports nothing.

@@ -11,16 +11,15 @@
 #include "content/load_error.hpp"
 #include "content/loader.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
-class AssetLevelLoader : public platform::Component, public ILevelLoader {
+class AssetLevelLoader : public platform::Named<AssetLevelLoader, platform::Component>, public ILevelLoader {
 public:
     // Reads the shipped record from the running data folder.
     AssetLevelLoader();
     explicit AssetLevelLoader(LevelConfig levelConfig) : _levelConfig(std::move(levelConfig)) {}
-
-    std::string_view TypeName() const override { return "AssetLevelLoader"; }
 
     // False when the record is broken (LoadErrorText says how).
     bool IsLoaded() const override { return _levelConfig.has_value(); }

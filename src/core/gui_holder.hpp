@@ -6,14 +6,13 @@
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/scene_object.hpp"
 
 namespace sv {
 
-class GUIHolder : public platform::Component, public IService {
+class GUIHolder : public platform::Named<GUIHolder, platform::Component>, public IService {
 public:
-    std::string_view TypeName() const override { return "GUIHolder"; }
-
     platform::WeakRef<platform::SceneObject> _modalsHolder;
     platform::WeakRef<platform::SceneObject> _slideModalsHolder;
     platform::WeakRef<platform::SceneObject> _blackTint;

@@ -5,11 +5,12 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/event.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/routine.hpp"
 
 namespace sv {
 
-class Timer : public platform::Component {
+class Timer : public platform::Named<Timer, platform::Component> {
 public:
     int countDownTime = 0;
     float timeToStartAgain = 0.0f;  // kept for the record layout; not used
@@ -24,8 +25,6 @@ public:
     platform::Event<> onTimerPaused;
     platform::Event<> onTimerUnpaused;
     platform::Event<> onTimerStopped;
-
-    std::string_view TypeName() const override { return "Timer"; }
 
     void Create(int time, bool paused, bool loop, float delayBetween);
     void StartTimer();

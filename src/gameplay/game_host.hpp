@@ -41,6 +41,7 @@
 
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
@@ -62,13 +63,11 @@ struct UseFriendHelpLifelineSignal;
 struct RewardedVideoFailedSignal;
 struct GameStopSignal;
 
-class GameHost : public platform::Component, public IService {
+class GameHost : public platform::Named<GameHost, platform::Component>, public IService {
 public:
     // The sponsor's window, fixed whatever the level's length.
     static constexpr int SPONSOR_FIRST_RUNG = 3;
     static constexpr int SPONSOR_LAST_RUNG = 14;
-
-    std::string_view TypeName() const override { return "GameHost"; }
 
     void Init();
 

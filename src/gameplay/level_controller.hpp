@@ -13,6 +13,7 @@
 
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/routine.hpp"
 
 namespace sv {
@@ -22,14 +23,12 @@ class ILevelLoader;
 class LevelData;
 struct GameTryAgainSignal;
 
-class LevelController : public platform::Component, public IService {
+class LevelController : public platform::Named<LevelController, platform::Component>, public IService {
 public:
     // The two difficulty names, compared exactly (letter case included).
     // Anything else, or nothing stored, plays a common game.
     static constexpr std::string_view COMMON_GAME = "CommonGame";
     static constexpr std::string_view RISKY_GAME = "RiskyGame";
-
-    std::string_view TypeName() const override { return "LevelController"; }
 
     void Init();
     // Starts waiting for the level record and returns at once.

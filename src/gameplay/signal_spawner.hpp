@@ -14,6 +14,7 @@
 
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/routine.hpp"
 
 namespace sv {
@@ -28,15 +29,13 @@ struct AnswerTheQuestionSignal;
 struct UseFriendHelpLifelineSignal;
 struct CloseLifelineDialogSignal;
 
-class SignalSpawner : public platform::Component, public IService {
+class SignalSpawner : public platform::Named<SignalSpawner, platform::Component>, public IService {
 public:
     static constexpr int QUESTION_TIME = 30;  // seconds; the level's own timer length is not used
     static constexpr double SHIELDED_SUSPENSE = 0.8;
     static constexpr double SHIELDED_REVEAL = 1.4;
     static constexpr double SUSPENSE = 1.4;
     static constexpr double REVEAL = 3.0;
-
-    std::string_view TypeName() const override { return "SignalSpawner"; }
 
     void Init();
 

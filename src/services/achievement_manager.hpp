@@ -15,6 +15,7 @@
 #include "core/service_locator.hpp"
 #include "platform/gameservices/game_services_sdk.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
@@ -30,10 +31,8 @@ struct WinGameSignal;
 struct SponsorLifelineRewardedSignal;
 struct GamePrizeCalculatedSignal;
 
-class AchievementManager : public platform::Component, public IService {
+class AchievementManager : public platform::Named<AchievementManager, platform::Component>, public IService {
 public:
-    std::string_view TypeName() const override { return "AchievementManager"; }
-
     // Takes the game services and the bus from the registry and subscribes
     // its nine handlers.
     void Init();

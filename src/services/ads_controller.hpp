@@ -18,6 +18,7 @@
 #include "core/service_locator.hpp"
 #include "platform/ads/ads_sdk.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 #include "services/ad_rewards.hpp"
 #include "services/ads_build_settings.hpp"
 
@@ -25,12 +26,10 @@ namespace sv {
 
 class EventBus;
 
-class AdsController : public platform::Component, public IService {
+class AdsController : public platform::Named<AdsController, platform::Component>, public IService {
 public:
     AdsController() = default;
     ~AdsController() override;
-
-    std::string_view TypeName() const override { return "AdsController"; }
 
     // Settings of the component.
     bool isTesting = ads_build_settings::kTesting;

@@ -18,14 +18,13 @@
 #include "core/service_locator.hpp"
 #include "platform/gameservices/game_services_sdk.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
-class GameServicesManager : public platform::Component, public IService {
+class GameServicesManager : public platform::Named<GameServicesManager, platform::Component>, public IService {
 public:
     GameServicesManager();
-
-    std::string_view TypeName() const override { return "GameServicesManager"; }
 
     // Makes the SDK the game's provider of game services, then signs in.
     void Init();

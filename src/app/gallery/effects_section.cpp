@@ -5,6 +5,7 @@
 // a tutorial video with its progress bar.
 
 #include "app/gallery/effects_section.hpp"
+#include "platform/scene/named.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -91,10 +92,9 @@ void BuildEasings(SceneObject& page) {
 
 // Punches its target on a button press; a punch that is still running is
 // finished first, so the knocks never drift the target off its place.
-class PunchDemo : public Component {
+class PunchDemo : public platform::Named<PunchDemo, Component> {
 public:
     WeakRef<SceneObject> target;
-    std::string_view TypeName() const override { return "PunchDemo"; }
 
     void Knock(bool scale) {
         SceneObject* t = target.Get();
@@ -224,10 +224,9 @@ void BuildCarousel(SceneObject& page) {
 // --- Triggers and particles ------------------------------------------------
 
 // A target that lights up with particles while the token is over it.
-class DropTarget : public Component {
+class DropTarget : public platform::Named<DropTarget, Component> {
 public:
     std::string label;
-    std::string_view TypeName() const override { return "DropTarget"; }
 
     void Light(bool on) {
         if (auto* image = Object().GetComponent<Image>()) image->color = on ? palette::Gold : kTrack;
@@ -243,14 +242,13 @@ public:
 
 // A token dragged by the pointer through world units (as the game's drag
 // selectors are): it lights what it overlaps, and slides home when let go.
-class DragToken : public Component,
+class DragToken : public platform::Named<DragToken, Component>,
                   public IBeginDragHandler,
                   public IDragHandler,
                   public IEndDragHandler,
                   public ITriggerHandler2D {
 public:
     WeakRef<Text> status;
-    std::string_view TypeName() const override { return "DragToken"; }
 
     void OnBeginDrag(const PointerEventData&) override {
         _back.Kill();
@@ -359,10 +357,8 @@ void BuildTriggers(SceneObject& page) {
 // --- Dissolve --------------------------------------------------------------
 
 // Dissolves the picture, holds it gone, brings it back whole, and again.
-class DissolveLoop : public Component {
+class DissolveLoop : public platform::Named<DissolveLoop, Component> {
 public:
-    std::string_view TypeName() const override { return "DissolveLoop"; }
-
 protected:
     void Update() override {
         auto* fx = Object().GetComponent<Dissolve>();
@@ -400,13 +396,12 @@ void BuildDissolve(SceneObject& page) {
 
 // Shows a clip player's progress as a bar and as seconds, as the tutorial
 // dialogs do.
-class ClipProgress : public Component {
+class ClipProgress : public platform::Named<ClipProgress, Component> {
 public:
     WeakRef<ClipPlayer> player;
     WeakRef<SceneObject> bar;
     WeakRef<Text> label;
     float width = 600.0f;
-    std::string_view TypeName() const override { return "ClipProgress"; }
 
 protected:
     void Update() override {

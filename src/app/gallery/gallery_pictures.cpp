@@ -10,6 +10,7 @@
 #include "app/gallery/gallery_sections.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -20,10 +21,9 @@ namespace {
 using namespace platform;
 
 // Turns its object at a steady speed; the angle keeps growing.
-class Spin : public Component {
+class Spin : public platform::Named<Spin, Component> {
 public:
     float degreesPerSecond = 90.0f;
-    std::string_view TypeName() const override { return "Spin"; }
 
 protected:
     void Update() override {
@@ -32,10 +32,8 @@ protected:
 };
 
 // Breathes its object's scale between 0.8 and 1.2 once a second.
-class Pulse : public Component {
+class Pulse : public platform::Named<Pulse, Component> {
 public:
-    std::string_view TypeName() const override { return "Pulse"; }
-
 protected:
     void Update() override {
         const double t = Runtime::Current().Time();

@@ -14,6 +14,7 @@
 #include "platform/ads/ads_sdk.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/overlay_look.hpp"
 #include "platform/ui/text.hpp"
 
@@ -35,7 +36,7 @@ struct HouseAdsPresentation {
     std::string closeWithoutReward = "Закрыть без награды";
 };
 
-class HouseAdsOverlay final : public Component {
+class HouseAdsOverlay final : public Named<HouseAdsOverlay, Component> {
 public:
     static constexpr const char* kObjectName = "HouseAdOverlay";
     static constexpr int kSortingOrder = 2000;  // above the game and its own overlays
@@ -49,8 +50,6 @@ public:
 
     // Builds the overlay under parent; onClose runs when the player closes it.
     static HouseAdsOverlay& Open(SceneObject& parent, Ad ad, std::function<void()> onClose);
-
-    std::string_view TypeName() const override { return "HouseAdsOverlay"; }
 
     // Removes it; the close action is dropped first, so nothing runs after.
     void Dismiss();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/routine.hpp"
 
 namespace platform::ads {
@@ -15,13 +16,11 @@ class HouseAdsSdk;
 
 enum class HouseAdsStep { FinishInitialising, FinishLoadingInterstitial, FinishLoadingRewardedVideo, FinishShowing };
 
-class HouseAdsPlayer final : public Component {
+class HouseAdsPlayer final : public Named<HouseAdsPlayer, Component> {
 public:
     // The SDK tells the player when it goes away (Forget), so the pointer
     // never outlives it.
     explicit HouseAdsPlayer(HouseAdsSdk* sdk) : _sdk(sdk) {}
-
-    std::string_view TypeName() const override { return "HouseAdsPlayer"; }
 
     // Hands the step back to the SDK after the given seconds of game time;
     // false when it cannot wait (the object is going away).

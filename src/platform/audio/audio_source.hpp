@@ -17,15 +17,14 @@
 #include "platform/audio/audio_mixer_group.hpp"
 #include "platform/audio/audio_output.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace platform {
 
-class AudioSource : public Component {
+class AudioSource : public Named<AudioSource, Component> {
 public:
     AudioSource() = default;
     ~AudioSource() override;
-
-    std::string_view TypeName() const override { return "AudioSource"; }
 
     const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
     void SetClip(std::shared_ptr<const AudioClip> clip);  // stops the clip playing before

@@ -21,13 +21,14 @@
 
 #include "platform/render/pixel_image.hpp"
 #include "platform/scene/event.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/image.hpp"
 
 namespace platform {
 
-class Dissolve : public Image {
+class Dissolve : public Named<Dissolve, Image> {
 public:
-    using Image::Image;
+    using Named::Named;
 
     float duration = 1.0f;    // seconds from whole to gone
     float edgeWidth = 0.06f;  // the glowing border, as a share of the noise range
@@ -36,8 +37,6 @@ public:
     std::uint32_t seed = 7;
 
     Event<> onComplete;  // the picture is gone
-
-    std::string_view TypeName() const override { return "Dissolve"; }
 
     // From whole to gone, starting over.
     void Play();

@@ -17,6 +17,7 @@
 
 #include "platform/random/random.hpp"
 #include "platform/resources/sprite.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/graphic.hpp"
 
 namespace platform {
@@ -32,7 +33,7 @@ struct Particle {
     float Life() const { return lifetime > 0.0f ? age / lifetime : 1.0f; }  // 0 born ... 1 dying
 };
 
-class ParticleSystem : public Graphic {
+class ParticleSystem : public Named<ParticleSystem, Graphic> {
 public:
     ParticleSystem() { raycastTarget = false; }
 
@@ -53,8 +54,6 @@ public:
     bool playOnAwake = false;   // starts before its first frame
     Sprite sprite;              // drawn tinted; a plain square without one
     std::uint64_t seed = 1;
-
-    std::string_view TypeName() const override { return "ParticleSystem"; }
 
     void Play();
     void Stop(bool clear = false);

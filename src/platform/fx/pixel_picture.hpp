@@ -10,15 +10,14 @@
 #include <cstdint>
 
 #include "platform/render/pixel_image.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/graphic.hpp"
 
 namespace platform {
 
-class PixelPicture : public Graphic {
+class PixelPicture : public Named<PixelPicture, Graphic> {
 public:
     bool preserveAspect = false;
-
-    std::string_view TypeName() const override { return "PixelPicture"; }
 
     void SetImage(PixelImage image) {
         _image = std::move(image);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/overlay_look.hpp"
 
 namespace platform {
@@ -46,7 +47,7 @@ struct ServicesScreenPresentation {
     std::function<std::string(long long)> formatNumber = [](long long n) { return std::to_string(n); };
 };
 
-class LocalServicesScreen final : public Component {
+class LocalServicesScreen final : public Named<LocalServicesScreen, Component> {
 public:
     static constexpr const char* kObjectName = "GameServicesScreen";
     static constexpr int kSortingOrder = 1000;  // above every canvas of the game
@@ -62,8 +63,6 @@ public:
     static const ServicesScreenPresentation& Presentation();
     // A number as the screens write it (steps, scores).
     static std::string Number(long long value);
-
-    std::string_view TypeName() const override { return "LocalServicesScreen"; }
 
     const ScreenContent& Content() const { return _content; }
     bool Closing() const { return _closing; }

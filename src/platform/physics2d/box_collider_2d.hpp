@@ -17,18 +17,17 @@
 #include "platform/render/rect.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/event.hpp"
+#include "platform/scene/named.hpp"
 
 namespace platform {
 
-class BoxCollider2D : public Component {
+class BoxCollider2D : public Named<BoxCollider2D, Component> {
 public:
     std::optional<Vec2> size;
     Vec2 offset{};
 
     Event<BoxCollider2D&> onTriggerEnter;  // the other collider
     Event<BoxCollider2D&> onTriggerExit;
-
-    std::string_view TypeName() const override { return "BoxCollider2D"; }
 
     // The box in world units now.
     Rect WorldBounds() const;

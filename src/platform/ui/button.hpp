@@ -5,18 +5,17 @@
 // while it was always gets its onPointerUp, but a click only if it still is.
 
 #include "platform/scene/event.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/pointer_handlers.hpp"
 #include "platform/ui/selectable.hpp"
 
 namespace platform {
 
-class Button : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Named<Button, Selectable>, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     Event<> onClick;
     Event<> onPointerDown;
     Event<> onPointerUp;
-
-    std::string_view TypeName() const override { return "Button"; }
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;

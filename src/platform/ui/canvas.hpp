@@ -8,15 +8,14 @@
 #include "platform/render/affine2d.hpp"
 #include "platform/render/rect.hpp"
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace platform {
 
-class Canvas : public Component {
+class Canvas : public Named<Canvas, Component> {
 public:
     std::optional<Vec2> referenceResolution;  // nothing: by the screen's shape
     int sortingOrder = 0;
-
-    std::string_view TypeName() const override { return "Canvas"; }
 
     // Fits the canvas into a viewport of output pixels (the UI system does
     // this every frame; until then the runtime's screen is used).

@@ -14,6 +14,7 @@
 //   Tween::Fade(group, 1.0f, 0.8f).SetEase(Ease::OutExpo);       // over time
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace platform {
 
@@ -33,14 +34,12 @@ private:
     float _value;
 };
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Named<CanvasGroup, Component> {
 public:
     UnitFloat alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
-
-    std::string_view TypeName() const override { return "CanvasGroup"; }
 
     // The group's own opacity (what Tween::Fade drives); the drawn opacity is
     // this times the groups above, unless ignoreParentGroups.

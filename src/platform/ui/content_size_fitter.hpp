@@ -3,18 +3,18 @@
 // children, a label's text), per axis: unconstrained, minimum or preferred.
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/layout_interfaces.hpp"
 
 namespace platform {
 
-class ContentSizeFitter : public Component, public ILayoutController {
+class ContentSizeFitter : public Named<ContentSizeFitter, Component>, public ILayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
-    std::string_view TypeName() const override { return "ContentSizeFitter"; }
     void SetLayout(int axis) override;
     bool ControlsSelf() const override { return true; }
 };

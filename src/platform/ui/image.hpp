@@ -13,12 +13,13 @@
 
 #include "platform/render/rect.hpp"
 #include "platform/resources/sprite.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/layout_interfaces.hpp"
 
 namespace platform {
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Named<Image, Graphic>, public ILayoutElement {
 public:
     Image() = default;
     explicit Image(Sprite s, Color c = {255, 255, 255, 255}) : sprite(std::move(s)) { color = c; }
@@ -27,7 +28,6 @@ public:
     Sprite overrideSprite;  // shown instead of `sprite` when set (a control's look)
     bool preserveAspect = false;
 
-    std::string_view TypeName() const override { return "Image"; }
     const Sprite& ActiveSprite() const { return overrideSprite.Empty() ? sprite : overrideSprite; }
     void Draw(const UiDrawContext& context) override;
 

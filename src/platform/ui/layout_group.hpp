@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/layout_interfaces.hpp"
 #include "platform/ui/text_anchor.hpp"
 
@@ -50,16 +51,14 @@ private:
     float _min[2] = {0, 0}, _preferred[2] = {0, 0}, _flexible[2] = {0, 0};
 };
 
-class HorizontalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup : public Named<HorizontalLayoutGroup, LayoutGroup> {
 public:
-    HorizontalLayoutGroup() : LayoutGroup(false) {}
-    std::string_view TypeName() const override { return "HorizontalLayoutGroup"; }
+    HorizontalLayoutGroup() : Named(false) {}
 };
 
-class VerticalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup : public Named<VerticalLayoutGroup, LayoutGroup> {
 public:
-    VerticalLayoutGroup() : LayoutGroup(true) {}
-    std::string_view TypeName() const override { return "VerticalLayoutGroup"; }
+    VerticalLayoutGroup() : Named(true) {}
 };
 
 }  // namespace platform

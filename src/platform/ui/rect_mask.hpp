@@ -3,12 +3,12 @@
 // children are neither drawn nor hit outside it. A scroll view's viewport.
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace platform {
 
-class RectMask : public Component {
+class RectMask : public Named<RectMask, Component> {
 public:
-    std::string_view TypeName() const override { return "RectMask"; }
 };
 
 }  // namespace platform

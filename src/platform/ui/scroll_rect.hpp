@@ -13,11 +13,12 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/event.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/pointer_handlers.hpp"
 
 namespace platform {
 
-class ScrollRect : public Component,
+class ScrollRect : public Named<ScrollRect, Component>,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
@@ -33,8 +34,6 @@ public:
     float scrollSensitivity = 80.0f;  // canvas units per wheel step
     // The normalized position (x, y) whenever it changes.
     Event<Vec2> onValueChanged;
-
-    std::string_view TypeName() const override { return "ScrollRect"; }
 
     // 0 at the top (or left) to 1 at the bottom (or right); 0 when the
     // content fits the view.

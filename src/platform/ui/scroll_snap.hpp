@@ -22,6 +22,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/event.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/tween/ease.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/pointer_handlers.hpp"
@@ -39,7 +40,7 @@ public:
     float Evaluate(float distance) const { return curve ? curve(distance) : distance; }
 };
 
-class ScrollSnap : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class ScrollSnap : public Named<ScrollSnap, Component>, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
                    public IDragDirectionFilter {
 public:
     WeakRef<SceneObject> content;  // the row; its children are the panels
@@ -59,8 +60,6 @@ public:
     // Raised when the row comes to rest on a panel other than the one centred
     // before: the new index, then the previous one.
     Event<int, int> onPanelCentered;
-
-    std::string_view TypeName() const override { return "ScrollSnap"; }
 
     // Adds a panel at the end of the row (it becomes a child of `content`).
     SceneObject& AddToBack(std::unique_ptr<SceneObject> panel);

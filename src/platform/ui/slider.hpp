@@ -4,6 +4,7 @@
 // from the start to the value; the handle rect sits at the value.
 
 #include "platform/scene/event.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/pointer_handlers.hpp"
 #include "platform/ui/selectable.hpp"
 
@@ -11,7 +12,7 @@ namespace platform {
 
 class SceneObject;
 
-class Slider : public Selectable,
+class Slider : public Named<Slider, Selectable>,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IBeginDragHandler,
@@ -28,8 +29,6 @@ public:
     WeakRef<SceneObject> fillRect;
     WeakRef<SceneObject> handleRect;
     Event<float> onValueChanged;
-
-    std::string_view TypeName() const override { return "Slider"; }
 
     float Value() const { return _value; }
     // Clamped to the range (and rounded with wholeNumbers).

@@ -14,13 +14,14 @@
 #include <string>
 
 #include "platform/render/text_raster.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/layout_interfaces.hpp"
 #include "platform/ui/text_anchor.hpp"
 
 namespace platform {
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Named<Text, Graphic>, public ILayoutElement {
 public:
     Text() = default;
     explicit Text(std::string t, float size = 36.0f) : text(std::move(t)), fontSize(size) {}
@@ -35,8 +36,6 @@ public:
     float minSize = 18.0f;
     float maxSize = 72.0f;
     float lineSpacing = 1.0f;
-
-    std::string_view TypeName() const override { return "Text"; }
 
     // The text without tags, as the automation and tests read it.
     std::string PlainText() const;

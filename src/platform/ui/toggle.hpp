@@ -3,6 +3,7 @@
 // (`graphic`) is shown while on; onValueChanged reports every change.
 
 #include "platform/scene/event.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/ui/pointer_handlers.hpp"
 #include "platform/ui/selectable.hpp"
 
@@ -10,12 +11,10 @@ namespace platform {
 
 class SceneObject;
 
-class Toggle : public Selectable, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Toggle : public Named<Toggle, Selectable>, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     WeakRef<SceneObject> graphic;  // the checkmark
     Event<bool> onValueChanged;
-
-    std::string_view TypeName() const override { return "Toggle"; }
 
     bool IsOn() const { return _isOn; }
     // notify=false changes the state without calling the listeners. Setting

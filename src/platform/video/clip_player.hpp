@@ -10,11 +10,12 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/event.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/video/animation_clip.hpp"
 
 namespace platform {
 
-class ClipPlayer : public Component {
+class ClipPlayer : public Named<ClipPlayer, Component> {
 public:
     std::shared_ptr<const AnimationClip> clip;
     bool isLooping = false;
@@ -23,8 +24,6 @@ public:
 
     // Raised each time the end is reached (every loop, when looping).
     Event<> onLoopPointReached;
-
-    std::string_view TypeName() const override { return "ClipPlayer"; }
 
     void Play();
     void Pause();

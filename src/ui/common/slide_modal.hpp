@@ -13,6 +13,7 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 
 namespace platform {
 class Button;
@@ -26,10 +27,8 @@ enum class SlideSide : std::int32_t {
     fromRight = 1,
 };
 
-class SlideModal : public platform::Component {
+class SlideModal : public platform::Named<SlideModal, platform::Component> {
 public:
-    std::string_view TypeName() const override { return "SlideModal"; }
-
     // Scene settings.
     SlideSide slideSide = SlideSide::fromRight;
     platform::WeakRef<platform::Button> closeButton;
@@ -55,9 +54,8 @@ private:
 };
 
 // The settings panel; it adds nothing to the base.
-class SettingsSlideModal : public SlideModal {
+class SettingsSlideModal : public platform::Named<SettingsSlideModal, SlideModal> {
 public:
-    std::string_view TypeName() const override { return "SettingsSlideModal"; }
     void Init(platform::SceneObject* blackTint) override { SlideModal::Init(blackTint); }
 };
 

@@ -15,6 +15,7 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/type_name.hpp"
 #include "ui/common/slide_modal.hpp"
 
@@ -27,10 +28,8 @@ namespace sv {
 class EventBus;
 struct GameCoverFocusedSignal;
 
-class SlideModalsManager : public platform::Component {
+class SlideModalsManager : public platform::Named<SlideModalsManager, platform::Component> {
 public:
-    std::string_view TypeName() const override { return "SlideModalsManager"; }
-
     // Scene settings: every slide modal of the scene, one per class.
     std::vector<platform::WeakRef<SlideModal>> slideModals;
 

@@ -10,13 +10,12 @@
 #include <string_view>
 
 #include "platform/scene/component.hpp"
+#include "platform/scene/named.hpp"
 
 namespace sv {
 
-class View : public platform::Component {
+class View : public platform::Named<View, platform::Component> {
 public:
-    std::string_view TypeName() const override { return "View"; }
-
     // The view's own set-up, run once per scene by the views manager when it
     // starts, before the view is first hidden.
     virtual void Init() = 0;

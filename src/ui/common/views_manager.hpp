@@ -16,6 +16,7 @@
 
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/named.hpp"
 #include "platform/scene/type_name.hpp"
 #include "ui/common/view.hpp"
 
@@ -27,10 +28,8 @@ namespace sv {
 
 class EventBus;
 
-class ViewsManager : public platform::Component {
+class ViewsManager : public platform::Named<ViewsManager, platform::Component> {
 public:
-    std::string_view TypeName() const override { return "ViewsManager"; }
-
     // Scene references: the view shown first (may be empty) and every view of
     // the scene, one per view class.
     platform::WeakRef<View> initialView;
