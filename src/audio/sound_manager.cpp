@@ -71,12 +71,12 @@ void SoundManager::Configure(const SoundsRecord& record, const std::filesystem::
 
 void SoundManager::Init() {
     _eventBus = ServiceLocator::Current().Get<EventBus>();
-    _eventBus->Subscribe<AudioSettingsChangedSignal>(this, &SoundManager::SoundSettingsChanged, 0);
+    _subscriptions.Subscribe<AudioSettingsChangedSignal>(*_eventBus, this, &SoundManager::SoundSettingsChanged, 0);
     acquireSoundSettings();
 }
 
 void SoundManager::Dispose() {
-    if (_eventBus) _eventBus->Unsubscribe<AudioSettingsChangedSignal>(this, &SoundManager::SoundSettingsChanged);
+    if (_eventBus) _subscriptions.Clear();
 }
 
 void SoundManager::acquireSoundSettings() {

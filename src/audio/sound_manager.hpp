@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/subscriptions.hpp"
 #include "audio/available_mixer_snapshots.hpp"
 #include "audio/mixer_snapshot.hpp"
 #include "audio/sound_list.hpp"
@@ -119,6 +120,7 @@ private:
     std::unique_ptr<platform::AudioMixer> _mixer;
     bool _soundEnabled = true;
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace sv

@@ -11,22 +11,17 @@ class GameOverView;
 
 void GameController::Init() {
     _eventBus = ServiceLocator::Current().Get<EventBus>();
-    _eventBus->Subscribe<ScoreControllerReadySignal>(this, &GameController::StartGame, -1);
-    _eventBus->Subscribe<GameQuestionsCompleteSignal>(this, &GameController::OnGameQuestionsComplete, 0);
-    _eventBus->Subscribe<TakeMoneyAndLeaveSignal>(this, &GameController::OnTakeMoneyAndLeave, 0);
-    _eventBus->Subscribe<AnswerIncorrectSignal>(this, &GameController::OnAnswerIncorrect, 0);
-    _eventBus->Subscribe<QuestionTimesUpSignal>(this, &GameController::OnQuestionTimesUp, 0);
-    _eventBus->Subscribe<AnswerCorrectSignal>(this, &GameController::OnAnswerCorrect, 0);
+    _subscriptions.Subscribe<ScoreControllerReadySignal>(*_eventBus, this, &GameController::StartGame, -1);
+    _subscriptions.Subscribe<GameQuestionsCompleteSignal>(*_eventBus, this, &GameController::OnGameQuestionsComplete, 0);
+    _subscriptions.Subscribe<TakeMoneyAndLeaveSignal>(*_eventBus, this, &GameController::OnTakeMoneyAndLeave, 0);
+    _subscriptions.Subscribe<AnswerIncorrectSignal>(*_eventBus, this, &GameController::OnAnswerIncorrect, 0);
+    _subscriptions.Subscribe<QuestionTimesUpSignal>(*_eventBus, this, &GameController::OnQuestionTimesUp, 0);
+    _subscriptions.Subscribe<AnswerCorrectSignal>(*_eventBus, this, &GameController::OnAnswerCorrect, 0);
 }
 
 void GameController::Dispose() {
     if (!_eventBus) return;
-    _eventBus->Unsubscribe<ScoreControllerReadySignal>(this, &GameController::StartGame);
-    _eventBus->Unsubscribe<GameQuestionsCompleteSignal>(this, &GameController::OnGameQuestionsComplete);
-    _eventBus->Unsubscribe<TakeMoneyAndLeaveSignal>(this, &GameController::OnTakeMoneyAndLeave);
-    _eventBus->Unsubscribe<AnswerIncorrectSignal>(this, &GameController::OnAnswerIncorrect);
-    _eventBus->Unsubscribe<QuestionTimesUpSignal>(this, &GameController::OnQuestionTimesUp);
-    _eventBus->Unsubscribe<AnswerCorrectSignal>(this, &GameController::OnAnswerCorrect);
+    _subscriptions.Clear();
 }
 
 void GameController::StartGame(const ScoreControllerReadySignal&) { _eventBus->Invoke(GameStartedSignal()); }

@@ -5,6 +5,7 @@
 // achievements, the countdown, the progress list) has finished before the
 // view is asked for.
 
+#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
 
 namespace sv {
@@ -36,6 +37,7 @@ private:
     void ShowGameOverView();
 
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace sv

@@ -26,37 +26,25 @@ void GameHost::Init() {
     auto& registry = ServiceLocator::Current();
     _eventBus = registry.Get<EventBus>();
     _questionsDataLoader = registry.Get<IQuestionsDataLoader>();
-    _eventBus->Subscribe<SetLevelSignal>(this, &GameHost::OnLevelSet, 0);
-    _eventBus->Subscribe<GameStartedSignal>(this, &GameHost::StartGame, 1);
-    _eventBus->Subscribe<AnswerTheQuestionNextSignal>(this, &GameHost::CheckTheAnswerNext, 0);
-    _eventBus->Subscribe<CheckAnswerTheQuestionSignal>(this, &GameHost::Check2TheAnswer, 0);
-    _eventBus->Subscribe<GameTimerFinishedSignal>(this, &GameHost::OnGameTimerFinished, 0);
-    _eventBus->Subscribe<ChangeQuestionSignal>(this, &GameHost::OnChangeQuestion, 0);
-    _eventBus->Subscribe<UseFiftyFiftyLifelineSignal>(this, &GameHost::OnUseFiftyFiftyLifeline, 0);
-    _eventBus->Subscribe<UseCanMakeMistakeSignal>(this, &GameHost::OnCanMakeMistake, 0);
-    _eventBus->Subscribe<UseAskTheAudienceLifelineSignal>(this, &GameHost::OnAudienceHelp, 0);
-    _eventBus->Subscribe<UseFriendHelpLifelineSignal>(this, &GameHost::OnUseFriendHelp, 0);
-    _eventBus->Subscribe<AnswerTheQuestionSignal>(this, &GameHost::OnAnswerTheQuestion, 0);
-    _eventBus->Subscribe<RewardedVideoFailedSignal>(this, &GameHost::OnRewardedVideoFailed, 0);
-    _eventBus->Subscribe<GameStopSignal>(this, &GameHost::OnGameStop, 0);
+    _subscriptions.Subscribe<SetLevelSignal>(*_eventBus, this, &GameHost::OnLevelSet, 0);
+    _subscriptions.Subscribe<GameStartedSignal>(*_eventBus, this, &GameHost::StartGame, 1);
+    _subscriptions.Subscribe<AnswerTheQuestionNextSignal>(*_eventBus, this, &GameHost::CheckTheAnswerNext, 0);
+    _subscriptions.Subscribe<CheckAnswerTheQuestionSignal>(*_eventBus, this, &GameHost::Check2TheAnswer, 0);
+    _subscriptions.Subscribe<GameTimerFinishedSignal>(*_eventBus, this, &GameHost::OnGameTimerFinished, 0);
+    _subscriptions.Subscribe<ChangeQuestionSignal>(*_eventBus, this, &GameHost::OnChangeQuestion, 0);
+    _subscriptions.Subscribe<UseFiftyFiftyLifelineSignal>(*_eventBus, this, &GameHost::OnUseFiftyFiftyLifeline, 0);
+    _subscriptions.Subscribe<UseCanMakeMistakeSignal>(*_eventBus, this, &GameHost::OnCanMakeMistake, 0);
+    _subscriptions.Subscribe<UseAskTheAudienceLifelineSignal>(*_eventBus, this, &GameHost::OnAudienceHelp, 0);
+    _subscriptions.Subscribe<UseFriendHelpLifelineSignal>(*_eventBus, this, &GameHost::OnUseFriendHelp, 0);
+    _subscriptions.Subscribe<AnswerTheQuestionSignal>(*_eventBus, this, &GameHost::OnAnswerTheQuestion, 0);
+    _subscriptions.Subscribe<RewardedVideoFailedSignal>(*_eventBus, this, &GameHost::OnRewardedVideoFailed, 0);
+    _subscriptions.Subscribe<GameStopSignal>(*_eventBus, this, &GameHost::OnGameStop, 0);
     currentQuestionNumber = 1;
 }
 
 void GameHost::OnDestroy() {
     if (!_eventBus) return;
-    _eventBus->Unsubscribe<SetLevelSignal>(this, &GameHost::OnLevelSet);
-    _eventBus->Unsubscribe<GameStartedSignal>(this, &GameHost::StartGame);
-    _eventBus->Unsubscribe<AnswerTheQuestionNextSignal>(this, &GameHost::CheckTheAnswerNext);
-    _eventBus->Unsubscribe<CheckAnswerTheQuestionSignal>(this, &GameHost::Check2TheAnswer);
-    _eventBus->Unsubscribe<GameTimerFinishedSignal>(this, &GameHost::OnGameTimerFinished);
-    _eventBus->Unsubscribe<ChangeQuestionSignal>(this, &GameHost::OnChangeQuestion);
-    _eventBus->Unsubscribe<UseFiftyFiftyLifelineSignal>(this, &GameHost::OnUseFiftyFiftyLifeline);
-    _eventBus->Unsubscribe<UseCanMakeMistakeSignal>(this, &GameHost::OnCanMakeMistake);
-    _eventBus->Unsubscribe<UseAskTheAudienceLifelineSignal>(this, &GameHost::OnAudienceHelp);
-    _eventBus->Unsubscribe<UseFriendHelpLifelineSignal>(this, &GameHost::OnUseFriendHelp);
-    _eventBus->Unsubscribe<AnswerTheQuestionSignal>(this, &GameHost::OnAnswerTheQuestion);
-    _eventBus->Unsubscribe<RewardedVideoFailedSignal>(this, &GameHost::OnRewardedVideoFailed);
-    _eventBus->Unsubscribe<GameStopSignal>(this, &GameHost::OnGameStop);
+    _subscriptions.Clear();
     _eventBus = nullptr;
 }
 

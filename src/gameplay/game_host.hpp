@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/named.hpp"
@@ -119,6 +120,7 @@ private:
     bool RewardedVideoLoaded() const;
 
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
     IQuestionsDataLoader* _questionsDataLoader = nullptr;
     std::shared_ptr<LevelData> _levelData;
     int _questionsAmount = 0;

@@ -16,14 +16,14 @@ void LevelController::Init() {
     auto& registry = ServiceLocator::Current();
     _eventBus = registry.Get<EventBus>();
     _levelLoader = registry.Get<ILevelLoader>();
-    _eventBus->Subscribe<GameTryAgainSignal>(this, &LevelController::OnLevelRestart, 0);
+    _subscriptions.Subscribe<GameTryAgainSignal>(*_eventBus, this, &LevelController::OnLevelRestart, 0);
     _currentGameHardness =
         platform::Runtime::Current().Prefs().GetString(StringConstants::SELECTED_GAME_HARDNESS, "");
     OnInit();
 }
 
 void LevelController::OnDestroy() {
-    if (_eventBus) _eventBus->Unsubscribe<GameTryAgainSignal>(this, &LevelController::OnLevelRestart);
+    if (_eventBus) _subscriptions.Clear();
     _eventBus = nullptr;
 }
 

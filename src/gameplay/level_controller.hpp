@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/named.hpp"
@@ -49,6 +50,7 @@ private:
     platform::Routine SetUpLevel();
 
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
     ILevelLoader* _levelLoader = nullptr;
     std::shared_ptr<LevelData> _levelData;
     std::string _currentGameHardness;

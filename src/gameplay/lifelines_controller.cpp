@@ -8,14 +8,13 @@ namespace sv {
 
 void LifelinesController::Init() {
     _eventBus = ServiceLocator::Current().Get<EventBus>();
-    _eventBus->Subscribe<ShowQuestionSignal>(this, &LifelinesController::OnShowQuestion, 0);
-    _eventBus->Subscribe<UseLifelineSignal>(this, &LifelinesController::OnLifelineUsed, 0);
+    _subscriptions.Subscribe<ShowQuestionSignal>(*_eventBus, this, &LifelinesController::OnShowQuestion, 0);
+    _subscriptions.Subscribe<UseLifelineSignal>(*_eventBus, this, &LifelinesController::OnLifelineUsed, 0);
 }
 
 void LifelinesController::Dispose() {
     if (!_eventBus) return;
-    _eventBus->Unsubscribe<ShowQuestionSignal>(this, &LifelinesController::OnShowQuestion);
-    _eventBus->Unsubscribe<UseLifelineSignal>(this, &LifelinesController::OnLifelineUsed);
+    _subscriptions.Clear();
 }
 
 void LifelinesController::OnShowQuestion(const ShowQuestionSignal& signal) { _currentQuestion = signal.question; }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
 
 namespace sv {
@@ -27,6 +28,7 @@ public:
 
 private:
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
     std::shared_ptr<Question> _currentQuestion;
 };
 

@@ -13,18 +13,15 @@ namespace sv {
 void MoneyController::Init() {
     _money = platform::Runtime::Current().Prefs().GetInt(StringConstants::MONEY, 0);
     _eventBus = ServiceLocator::Current().Get<EventBus>();
-    _eventBus->Subscribe<AddMoneySignal>(this, &MoneyController::AddMoney, 0);
-    _eventBus->Subscribe<SpendMoneySignal>(this, &MoneyController::WithdrawMoney, 0);
-    _eventBus->Subscribe<MoneyChangedSignal>(this, &MoneyController::MoneyChanged, 0);
-    _eventBus->Subscribe<GamePrizeCalculatedSignal>(this, &MoneyController::OnPrizeCalculated, 0);
+    _subscriptions.Subscribe<AddMoneySignal>(*_eventBus, this, &MoneyController::AddMoney, 0);
+    _subscriptions.Subscribe<SpendMoneySignal>(*_eventBus, this, &MoneyController::WithdrawMoney, 0);
+    _subscriptions.Subscribe<MoneyChangedSignal>(*_eventBus, this, &MoneyController::MoneyChanged, 0);
+    _subscriptions.Subscribe<GamePrizeCalculatedSignal>(*_eventBus, this, &MoneyController::OnPrizeCalculated, 0);
 }
 
 void MoneyController::Dispose() {
     if (!_eventBus) return;
-    _eventBus->Unsubscribe<AddMoneySignal>(this, &MoneyController::AddMoney);
-    _eventBus->Unsubscribe<SpendMoneySignal>(this, &MoneyController::WithdrawMoney);
-    _eventBus->Unsubscribe<MoneyChangedSignal>(this, &MoneyController::MoneyChanged);
-    _eventBus->Unsubscribe<GamePrizeCalculatedSignal>(this, &MoneyController::OnPrizeCalculated);
+    _subscriptions.Clear();
 }
 
 void MoneyController::AddMoney(const AddMoneySignal& signal) { AddMoney(signal.Value); }

@@ -7,6 +7,7 @@
 // leaves the balance at that largest value instead of wrapping round to a
 // negative one (and a debit likewise stops at the smallest).
 
+#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
 
 namespace sv {
@@ -41,6 +42,7 @@ private:
 
     int _money = 0;
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace sv

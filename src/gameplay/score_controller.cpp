@@ -14,12 +14,12 @@ namespace sv {
 
 void ScoreController::Init() {
     _eventBus = ServiceLocator::Current().Get<EventBus>();
-    _eventBus->Subscribe<SetLevelSignal>(this, &ScoreController::OnLevelSet, 0);
-    _eventBus->Subscribe<ShowQuestionSignal>(this, &ScoreController::OnQuestionShown, 0);
-    _eventBus->Subscribe<AnswerCorrectSignal>(this, &ScoreController::OnAnswerCorrect, 0);
-    _eventBus->Subscribe<GameStopSignal>(this, &ScoreController::CalcPrize, 0);
-    _eventBus->Subscribe<FireproofSummSelectedSignal>(this, &ScoreController::OnFireproofSummSelected, 0);
-    _eventBus->Subscribe<TakeMoneyAndLeaveSignal>(this, &ScoreController::OnTakeMoneyAndLeave, 1);
+    _subscriptions.Subscribe<SetLevelSignal>(*_eventBus, this, &ScoreController::OnLevelSet, 0);
+    _subscriptions.Subscribe<ShowQuestionSignal>(*_eventBus, this, &ScoreController::OnQuestionShown, 0);
+    _subscriptions.Subscribe<AnswerCorrectSignal>(*_eventBus, this, &ScoreController::OnAnswerCorrect, 0);
+    _subscriptions.Subscribe<GameStopSignal>(*_eventBus, this, &ScoreController::CalcPrize, 0);
+    _subscriptions.Subscribe<FireproofSummSelectedSignal>(*_eventBus, this, &ScoreController::OnFireproofSummSelected, 0);
+    _subscriptions.Subscribe<TakeMoneyAndLeaveSignal>(*_eventBus, this, &ScoreController::OnTakeMoneyAndLeave, 1);
     _lastAnsweredSum = 0;
     _closestPassedFireproofSumm = 0;
     _takeClosestSumm = false;
@@ -27,12 +27,7 @@ void ScoreController::Init() {
 
 void ScoreController::Dispose() {
     if (!_eventBus) return;
-    _eventBus->Unsubscribe<SetLevelSignal>(this, &ScoreController::OnLevelSet);
-    _eventBus->Unsubscribe<ShowQuestionSignal>(this, &ScoreController::OnQuestionShown);
-    _eventBus->Unsubscribe<AnswerCorrectSignal>(this, &ScoreController::OnAnswerCorrect);
-    _eventBus->Unsubscribe<GameStopSignal>(this, &ScoreController::CalcPrize);
-    _eventBus->Unsubscribe<FireproofSummSelectedSignal>(this, &ScoreController::OnFireproofSummSelected);
-    _eventBus->Unsubscribe<TakeMoneyAndLeaveSignal>(this, &ScoreController::OnTakeMoneyAndLeave);
+    _subscriptions.Clear();
 }
 
 void ScoreController::OnLevelSet(const SetLevelSignal& signal) {

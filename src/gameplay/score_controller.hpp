@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
 
 namespace sv {
@@ -55,6 +56,7 @@ private:
     int SumOfRung(int rung) const;
 
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
     std::shared_ptr<LevelData> _levelData;
     std::vector<int> _moneyTree;
     std::string _currentGameHardness;

@@ -8,26 +8,19 @@ namespace sv {
 
 void SignalSpawner::Init() {
     _eventBus = ServiceLocator::Current().Get<EventBus>();
-    _eventBus->Subscribe<SetLevelSignal>(this, &SignalSpawner::SetLevel, 1);
-    _eventBus->Subscribe<GameStartedSignal>(this, &SignalSpawner::OnGameStarted, 2);
-    _eventBus->Subscribe<GameStopSignal>(this, &SignalSpawner::OnGameStop, 0);
-    _eventBus->Subscribe<ShowQuestionSignal>(this, &SignalSpawner::OnShowQuestion, 0);
-    _eventBus->Subscribe<AnswerCorrectSignal>(this, &SignalSpawner::OnAnswerCorrect, 0);
-    _eventBus->Subscribe<AnswerTheQuestionSignal>(this, &SignalSpawner::OnAnswerTheQuestion, 0);
-    _eventBus->Subscribe<UseFriendHelpLifelineSignal>(this, &SignalSpawner::OnUseLifeline, 0);
-    _eventBus->Subscribe<CloseLifelineDialogSignal>(this, &SignalSpawner::OnCloseLifelineDialog, 0);
+    _subscriptions.Subscribe<SetLevelSignal>(*_eventBus, this, &SignalSpawner::SetLevel, 1);
+    _subscriptions.Subscribe<GameStartedSignal>(*_eventBus, this, &SignalSpawner::OnGameStarted, 2);
+    _subscriptions.Subscribe<GameStopSignal>(*_eventBus, this, &SignalSpawner::OnGameStop, 0);
+    _subscriptions.Subscribe<ShowQuestionSignal>(*_eventBus, this, &SignalSpawner::OnShowQuestion, 0);
+    _subscriptions.Subscribe<AnswerCorrectSignal>(*_eventBus, this, &SignalSpawner::OnAnswerCorrect, 0);
+    _subscriptions.Subscribe<AnswerTheQuestionSignal>(*_eventBus, this, &SignalSpawner::OnAnswerTheQuestion, 0);
+    _subscriptions.Subscribe<UseFriendHelpLifelineSignal>(*_eventBus, this, &SignalSpawner::OnUseLifeline, 0);
+    _subscriptions.Subscribe<CloseLifelineDialogSignal>(*_eventBus, this, &SignalSpawner::OnCloseLifelineDialog, 0);
 }
 
 void SignalSpawner::OnDestroy() {
     if (!_eventBus) return;
-    _eventBus->Unsubscribe<SetLevelSignal>(this, &SignalSpawner::SetLevel);
-    _eventBus->Unsubscribe<GameStartedSignal>(this, &SignalSpawner::OnGameStarted);
-    _eventBus->Unsubscribe<GameStopSignal>(this, &SignalSpawner::OnGameStop);
-    _eventBus->Unsubscribe<ShowQuestionSignal>(this, &SignalSpawner::OnShowQuestion);
-    _eventBus->Unsubscribe<AnswerCorrectSignal>(this, &SignalSpawner::OnAnswerCorrect);
-    _eventBus->Unsubscribe<AnswerTheQuestionSignal>(this, &SignalSpawner::OnAnswerTheQuestion);
-    _eventBus->Unsubscribe<UseFriendHelpLifelineSignal>(this, &SignalSpawner::OnUseLifeline);
-    _eventBus->Unsubscribe<CloseLifelineDialogSignal>(this, &SignalSpawner::OnCloseLifelineDialog);
+    _subscriptions.Clear();
     _eventBus = nullptr;
 }
 

@@ -12,6 +12,7 @@
 // the chat resumes it, and the second that was under way ends at once (with
 // 12 seconds left when the chat opened, 11 shows the moment it closes).
 
+#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/named.hpp"
@@ -64,6 +65,7 @@ private:
     void StopCountdown();
 
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
     bool _questionTimer = false;
     float _curTime = 0.0f;
     platform::RoutineHandle _questionTimeCountdown;

@@ -25,30 +25,22 @@ constexpr int kSecondMilestone = 10;
 void AchievementManager::Init() {
     _gameServices = ServiceLocator::Current().Get<GameServicesManager>();
     _eventBus = ServiceLocator::Current().Get<EventBus>();
-    _eventBus->Subscribe<GameStopSignal>(this, &AchievementManager::AchievementPlayedGames, 0);
-    _eventBus->Subscribe<AnswerCorrectSignal>(this, &AchievementManager::AchievementAnswerCorrect, 0);
-    _eventBus->Subscribe<AnyIncorrectAnswerSignal>(this, &AchievementManager::AchievementAnswerWrong, 0);
-    _eventBus->Subscribe<QuestionTimesUpSignal>(this, &AchievementManager::AchievementQuestionTimesUp, 0);
-    _eventBus->Subscribe<LoseGameSignal>(this, &AchievementManager::AchievementLose, 0);
-    _eventBus->Subscribe<ReachMilestoneSignal>(this, &AchievementManager::AchievementReachMilestones, 0);
-    _eventBus->Subscribe<WinGameSignal>(this, &AchievementManager::AchievementWin, 0);
-    _eventBus->Subscribe<SponsorLifelineRewardedSignal>(this, &AchievementManager::AchievementSponsorHelp, 0);
-    _eventBus->Subscribe<GamePrizeCalculatedSignal>(this, &AchievementManager::LeaderboardsSorvelVantors, 0);
+    _subscriptions.Subscribe<GameStopSignal>(*_eventBus, this, &AchievementManager::AchievementPlayedGames, 0);
+    _subscriptions.Subscribe<AnswerCorrectSignal>(*_eventBus, this, &AchievementManager::AchievementAnswerCorrect, 0);
+    _subscriptions.Subscribe<AnyIncorrectAnswerSignal>(*_eventBus, this, &AchievementManager::AchievementAnswerWrong, 0);
+    _subscriptions.Subscribe<QuestionTimesUpSignal>(*_eventBus, this, &AchievementManager::AchievementQuestionTimesUp, 0);
+    _subscriptions.Subscribe<LoseGameSignal>(*_eventBus, this, &AchievementManager::AchievementLose, 0);
+    _subscriptions.Subscribe<ReachMilestoneSignal>(*_eventBus, this, &AchievementManager::AchievementReachMilestones, 0);
+    _subscriptions.Subscribe<WinGameSignal>(*_eventBus, this, &AchievementManager::AchievementWin, 0);
+    _subscriptions.Subscribe<SponsorLifelineRewardedSignal>(*_eventBus, this, &AchievementManager::AchievementSponsorHelp, 0);
+    _subscriptions.Subscribe<GamePrizeCalculatedSignal>(*_eventBus, this, &AchievementManager::LeaderboardsSorvelVantors, 0);
 }
 
 void AchievementManager::OnDestroy() { Unsubscribe(); }
 
 void AchievementManager::Unsubscribe() {
     if (!_eventBus) return;
-    _eventBus->Unsubscribe<GameStopSignal>(this, &AchievementManager::AchievementPlayedGames);
-    _eventBus->Unsubscribe<AnswerCorrectSignal>(this, &AchievementManager::AchievementAnswerCorrect);
-    _eventBus->Unsubscribe<AnyIncorrectAnswerSignal>(this, &AchievementManager::AchievementAnswerWrong);
-    _eventBus->Unsubscribe<QuestionTimesUpSignal>(this, &AchievementManager::AchievementQuestionTimesUp);
-    _eventBus->Unsubscribe<LoseGameSignal>(this, &AchievementManager::AchievementLose);
-    _eventBus->Unsubscribe<ReachMilestoneSignal>(this, &AchievementManager::AchievementReachMilestones);
-    _eventBus->Unsubscribe<WinGameSignal>(this, &AchievementManager::AchievementWin);
-    _eventBus->Unsubscribe<SponsorLifelineRewardedSignal>(this, &AchievementManager::AchievementSponsorHelp);
-    _eventBus->Unsubscribe<GamePrizeCalculatedSignal>(this, &AchievementManager::LeaderboardsSorvelVantors);
+    _subscriptions.Clear();
     _eventBus = nullptr;
 }
 

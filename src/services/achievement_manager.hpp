@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
 #include "platform/gameservices/game_services_sdk.hpp"
 #include "platform/scene/component.hpp"
@@ -57,6 +58,7 @@ private:
 
     GameServicesManager* _gameServices = nullptr;
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace sv

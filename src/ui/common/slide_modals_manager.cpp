@@ -33,11 +33,11 @@ void SlideModalsManager::Awake() { InstanceSlot() = this; }
 
 void SlideModalsManager::Start() {
     _eventBus = ServiceLocator::Current().Get<EventBus>();
-    _eventBus->Subscribe<GameCoverFocusedSignal>(this, &SlideModalsManager::OnGameCoverFocused, 0);
+    _subscriptions.Subscribe<GameCoverFocusedSignal>(*_eventBus, this, &SlideModalsManager::OnGameCoverFocused, 0);
 }
 
 void SlideModalsManager::OnDestroy() {
-    if (_eventBus) _eventBus->Unsubscribe<GameCoverFocusedSignal>(this, &SlideModalsManager::OnGameCoverFocused);
+    if (_eventBus) _subscriptions.Clear();
     _eventBus = nullptr;
     if (Instance() == this) InstanceSlot().Reset();
 }

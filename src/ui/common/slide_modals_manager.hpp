@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/subscriptions.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/named.hpp"
@@ -77,6 +78,7 @@ private:
     platform::WeakRef<SlideModal> _currentSlideModal;
     std::vector<platform::WeakRef<SlideModal>> _history;  // the top is the back
     EventBus* _eventBus = nullptr;
+    Subscriptions _subscriptions;
 };
 
 }  // namespace sv
