@@ -13,11 +13,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/subscriptions.hpp"
-#include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
-#include "platform/scene/named.hpp"
 #include "platform/scene/type_name.hpp"
+#include "core/subscriptions.hpp"
+#include "ui/common/screen_navigation.hpp"
 #include "ui/common/slide_modal.hpp"
 
 namespace platform {
@@ -29,54 +28,40 @@ namespace sv {
 class EventBus;
 struct GameCoverFocusedSignal;
 
-class SlideModalsManager : public platform::Named<SlideModalsManager, platform::Component> {
+class SlideModalsManager : public ScreenNavigation<SlideModalsManager, SlideModal> {
 public:
+    static constexpr const char* kScreenKind = "slide modal";
+    static constexpr const char* kManagerKind = "slide modals manager";
+
     // Scene settings: every slide modal of the scene, one per class.
     std::vector<platform::WeakRef<SlideModal>> slideModals;
 
-    // Hides the current panel (pushing it on the history when remember is
-    // set), then shows this one and makes it current.
-    static void Show(SlideModal& slideModal, bool remember);
+    using ScreenNavigation::Show;
     template <typename T>
     static void Show(bool remember) {
         ShowByName(platform::ShortTypeName<T>(), remember);
     }
-    static void ShowByName(std::string_view slideModalClass, bool remember);
-    // Back to the last remembered panel; an empty history does nothing.
-    static void ShowLast();
-    // Hides the current panel; it stays current and the history is kept.
-    static void CloseCurrent();
-
     template <typename T>
     static T* GetSlideModal() {
         return dynamic_cast<T*>(FindByName(platform::ShortTypeName<T>()));
     }
-    static SlideModal* FindByName(std::string_view slideModalClass);
-
-    // The GUI holder's object and its slide-modals container.
-    static platform::SceneObject* GUIHolder();
+    // Hides the current panel; it stays current and the history is kept.
+    static void CloseCurrent();
+    // The GUI holder's slide-modals container.
     static platform::SceneObject* SlideModalsHolder();
 
-    static SlideModalsManager* Instance();
-
-    SlideModal* CurrentSlideModal() const { return _currentSlideModal.Get(); }
-    std::size_t HistorySize() const { return _history.size(); }
+    SlideModal* CurrentSlideModal() const { return Current(); }
+    const std::vector<platform::WeakRef<SlideModal>>& Screens() const { return slideModals; }
 
     // Every panel set up again with the slide modals' dimming layer and
     // hidden.
     void OnGameCoverFocused(const GameCoverFocusedSignal& signal);
 
 protected:
-    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void DoShow(SlideModal& slideModal, bool remember);
-    static SlideModalsManager* InstanceOrLog(std::string_view operation);
-
-    platform::WeakRef<SlideModal> _currentSlideModal;
-    std::vector<platform::WeakRef<SlideModal>> _history;  // the top is the back
     EventBus* _eventBus = nullptr;
     Subscriptions _subscriptions;
 };

@@ -14,68 +14,44 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
-#include "platform/scene/named.hpp"
 #include "platform/scene/type_name.hpp"
+#include "ui/common/screen_navigation.hpp"
 #include "ui/common/view.hpp"
-
-namespace platform {
-class SceneObject;
-}
 
 namespace sv {
 
 class EventBus;
 
-class ViewsManager : public platform::Named<ViewsManager, platform::Component> {
+class ViewsManager : public ScreenNavigation<ViewsManager, View> {
 public:
+    static constexpr const char* kScreenKind = "view";
+    static constexpr const char* kManagerKind = "views manager";
+
     // Scene references: the view shown first (may be empty) and every view of
     // the scene, one per view class.
     platform::WeakRef<View> initialView;
     std::vector<platform::WeakRef<View>> views;
 
-    // Hides the current view (pushing it on the history when remember is
-    // set), then shows view and makes it current. Showing the current view
-    // again hides and re-shows it.
-    static void Show(View& view, bool remember);
-    // The same for the scene's view of class T. A scene without one logs an
-    // error and nothing changes.
+    using ScreenNavigation::Show;
+    // The scene's view of class T (see ShowByName).
     template <typename T>
     static void Show(bool remember) {
         ShowByName(platform::ShortTypeName<T>(), remember);
     }
-    static void ShowByName(std::string_view viewClass, bool remember);
-    // Goes back to the last remembered view; an empty history does nothing.
-    static void ShowLast();
-
     // The scene's view of class T, or nothing.
     template <typename T>
     static T* GetView() {
         return dynamic_cast<T*>(FindByName(platform::ShortTypeName<T>()));
     }
-    static View* FindByName(std::string_view viewClass);
 
-    // The object of the scene's GUI holder service.
-    static platform::SceneObject* GUIHolder();
-
-    // The manager of the running scene, or null when the scene has none.
-    static ViewsManager* Instance();
-
-    View* CurrentView() const { return _currentView.Get(); }
-    std::size_t HistorySize() const { return _history.size(); }
+    View* CurrentView() const { return Current(); }
+    const std::vector<platform::WeakRef<View>>& Screens() const { return views; }
 
 protected:
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    void DoShow(View& view, bool remember);
-    static ViewsManager* InstanceOrLog(std::string_view operation);
-
-    platform::WeakRef<View> _currentView;
-    std::vector<platform::WeakRef<View>> _history;  // the top is the back
     EventBus* _eventBus = nullptr;
 };
 
