@@ -1,5 +1,8 @@
 #include "app/scenes.hpp"
 
+#include "app/gui_holder_builder.hpp"
+#include "app/screen_table.hpp"
+
 #include "audio/game_audio_controller.hpp"
 #include "audio/menu_audio_controller.hpp"
 #include "audio/sound_manager.hpp"
@@ -18,31 +21,9 @@
 #include "services/achievement_manager.hpp"
 #include "services/ads_controller.hpp"
 #include "services/game_services_manager.hpp"
-#include "ui/common/slide_modals_manager.hpp"
-#include "ui/common/views_manager.hpp"
 
 namespace sv::app {
 namespace {
-
-// One GUI holder: the parents of dialogs and slide modals and their dimming
-// layers, and the scene's views manager, disabled. Built inactive; the
-// composition root activates the one it picks and enables its manager. The
-// menu's holders also carry the slide-modals manager, which starts with the
-// holder that is picked.
-GUIHolder& BuildGuiHolder(platform::World& world, const char* name, bool withSlideModals) {
-    platform::SceneObject& object = world.CreateObject(name);
-    object.SetActive(false);
-    auto& holder = object.AddComponent<GUIHolder>();
-    object.AddComponent<ViewsManager>().SetEnabled(false);
-    if (withSlideModals) object.AddComponent<SlideModalsManager>();
-    holder._blackTint = &object.CreateChild("BlackTint");
-    holder._modalsHolder = &object.CreateChild("ModalsHolder");
-    holder._blackTintSlideModals = &object.CreateChild("BlackTintSlideModals");
-    holder._slideModalsHolder = &object.CreateChild("SlideModalsHolder");
-    holder._blackTint->SetActive(false);
-    holder._blackTintSlideModals->SetActive(false);
-    return holder;
-}
 
 // A scene object named after the one component it carries.
 template <typename T>
@@ -55,8 +36,8 @@ void BuildPreload(platform::World& world) { world.CreateObject("Preload").AddCom
 void BuildMenu(platform::World& world) {
     // The root is made first, so its creation step runs before any other.
     auto& root = world.CreateObject("ServiceLocator").AddComponent<ServiceLoactor_Menu>();
-    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait", true);
-    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape", true);
+    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait", {.withSlideModals = true});
+    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape", {.withSlideModals = true});
     root._soundManager = &SoundManager::Asset();
     root._menuAudioController = &BuildComponent<MenuAudioController>(world, "MenuAudioController");
     root._adsController = &BuildComponent<AdsController>(world, "AdsController");
@@ -66,8 +47,8 @@ void BuildMenu(platform::World& world) {
 
 void BuildGame(platform::World& world) {
     auto& root = world.CreateObject("ServiceLocator").AddComponent<ServiceLocator_Game>();
-    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait", false);
-    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape", false);
+    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait");
+    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape");
     root._soundManager = &SoundManager::Asset();
     root._levelController = &BuildComponent<LevelController>(world, "LevelController");
     root._signalSpawner = &BuildComponent<SignalSpawner>(world, "SignalSpawner");
@@ -84,6 +65,7 @@ void BuildGame(platform::World& world) {
 }  // namespace
 
 void RegisterScenes(platform::Runtime& runtime) {
+    RegisterScreenTables(runtime);
     auto& scenes = runtime.Scenes();
     scenes.RegisterScene(kStartupScene, BuildPreload);
     scenes.RegisterScene(std::string(StringConstants::MENU_SCENE_NAME), BuildMenu);

@@ -1,8 +1,14 @@
 #include "app/gallery/gallery_scene.hpp"
 
 #include "app/gallery/effects_section.hpp"
+#include "app/gallery/gallery_dialogs.hpp"
 #include "app/gallery/gallery_kit.hpp"
 #include "app/gallery/gallery_sections.hpp"
+#include "app/gui_holder_builder.hpp"
+#include "app/screen_table.hpp"
+#include "audio/sound_manager.hpp"
+#include "core/gui_holder.hpp"
+#include "core/service_locator.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/canvas.hpp"
@@ -81,6 +87,10 @@ SceneObject& BuildScrollView(SceneObject& canvas) {
 }  // namespace
 
 void BuildGallery(World& world) {
+    // The dialogs open in a GUI holder of their own, found through the registry.
+    ServiceLocator::Initialize();
+    ServiceLocator::Current().Register<GUIHolder>(&app::BuildGuiHolder(world, "GUIHolder", {.active = true}));
+    ServiceLocator::Current().Register<SoundManager>(&SoundManager::Asset());
     SceneObject& root = world.CreateObject("GalleryCanvas");
     auto& canvas = root.AddComponent<Canvas>();
     canvas.referenceResolution = Vec2{1080, 1920};
@@ -89,12 +99,16 @@ void BuildGallery(World& world) {
     BuildHeader(root);  // over the page, which scrolls beneath it
 
     BuildControlsSection(page);
+    BuildDialogsSection(page);
     BuildTextSection(page);
     BuildPicturesSection(page);
     BuildLayoutSection(page);
     BuildEffectsSection(page);
 }
 
-void RegisterGalleryScene(Runtime& runtime) { runtime.Scenes().RegisterScene(kGalleryScene, BuildGallery); }
+void RegisterGalleryScene(Runtime& runtime) {
+    app::RegisterScreenTables(runtime);
+    runtime.Scenes().RegisterScene(kGalleryScene, BuildGallery);
+}
 
 }  // namespace sv::gallery

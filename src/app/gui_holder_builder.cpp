@@ -1,0 +1,46 @@
+#include "app/gui_holder_builder.hpp"
+
+#include "core/gui_holder.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/ui_kit.hpp"
+#include "ui/common/palette.hpp"
+#include "ui/common/slide_modals_manager.hpp"
+#include "ui/common/views_manager.hpp"
+
+namespace sv::app {
+
+namespace {
+
+constexpr int kDialogsSortingOrder = 100;  // over the views' canvases
+
+namespace kit = platform::kit;
+
+// The shared dimming layer: transparent and letting the pointer through until a dialog opens.
+platform::SceneObject& Tint(platform::SceneObject& holder, const char* name) {
+    platform::SceneObject& tint = kit::Child(holder, name);
+    kit::MakePicture(tint, {.color = palette::Dim, .raycastTarget = true});
+    auto& group = tint.AddComponent<platform::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.blocksRaycasts = false;
+    return tint;
+}
+
+}  // namespace
+
+GUIHolder& BuildGuiHolder(platform::World& world, const char* name, const GuiHolderOptions& options) {
+    platform::SceneObject& object = world.CreateObject(name);
+    object.SetActive(options.active);
+    object.AddComponent<platform::Canvas>().sortingOrder = kDialogsSortingOrder;
+    auto& holder = object.AddComponent<GUIHolder>();
+    object.AddComponent<ViewsManager>().SetEnabled(false);
+    if (options.withSlideModals) object.AddComponent<SlideModalsManager>();
+    holder._blackTint = &Tint(object, "BlackTint");
+    holder._modalsHolder = &kit::Child(object, "ModalsHolder");
+    holder._blackTintSlideModals = &Tint(object, "BlackTintSlideModals");
+    holder._slideModalsHolder = &kit::Child(object, "SlideModalsHolder");
+    return holder;
+}
+
+}  // namespace sv::app

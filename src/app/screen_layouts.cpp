@@ -1,0 +1,38 @@
+// The two layout records: the same screens in portrait (1080×1920) and in
+// landscape (1920×1080).
+
+#include "app/screen_table.hpp"
+#include "platform/runtime/runtime.hpp"
+
+namespace sv::app {
+
+const ScreenLayout& PortraitLayout() {
+    static const ScreenLayout layout{};
+    return layout;
+}
+
+const ScreenLayout& LandscapeLayout() {
+    static const ScreenLayout layout{
+        .canvas = {1920.0f, 1080.0f},
+        .margin = 40.0f,
+        .dialogWidth = 1040.0f,
+        .dialogPadding = 44.0f,
+        .dialogSpacing = 26.0f,
+        .asideWidth = 760.0f,
+        .buttonSize = {400.0f, 110.0f},
+        .buttonSpacing = 28.0f,
+        .iconSize = 60.0f,
+        .titleSize = 52.0f,
+        .bodySize = 36.0f,
+        .captionSize = 34.0f,
+    };
+    return layout;
+}
+
+const ScreenLayout& CurrentLayout() {
+    if (!platform::Runtime::HasCurrent()) return PortraitLayout();
+    const auto orientation = platform::Runtime::Current().GetScreen().Orientation();
+    return orientation == platform::ScreenOrientation::Portrait ? PortraitLayout() : LandscapeLayout();
+}
+
+}  // namespace sv::app

@@ -1,0 +1,84 @@
+#include <memory>
+
+#include "app/gallery/gallery_dialogs.hpp"
+#include "app/screen_table.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "ui/common/buttons_builder.hpp"
+#include "ui/common/dialog_manager.hpp"
+#include "ui/common/dialog_templates.hpp"
+#include "ui/common/simple_dialog.hpp"
+
+namespace sv::app {
+
+namespace {
+
+TemplateRow Icon(std::string_view name, const char* sprite) {
+    return TemplateRow::Of<>(std::string(ButtonsBuilder::kIconsFolder) + std::string(name),
+                             [sprite](const ScreenLayout& l) { return BuildButtonIcon(l, platform::Sprite(sprite)); });
+}
+
+// What both working scenes use: the simple dialog and the code-built buttons.
+const SceneTable& SharedTable() {
+    static const SceneTable table{
+        .dialogs = {DialogRow::Of<SimpleDialog>("[Modal] Simple TEST", BuildSimpleDialog)},
+        .templates =
+            {
+                TemplateRow::Of<platform::Button>(
+                    std::string(ButtonsBuilder::kButtonsFolder) + std::string(ButtonsBuilder::kButtonName),
+                    BuildSimpleButton),
+                Icon(ButtonsBuilder::IconName(ButtonIcons::Play), "ui/icon_play"),
+                Icon(ButtonsBuilder::IconName(ButtonIcons::Buy), "ui/icon_buy"),
+                Icon(ButtonsBuilder::IconName(ButtonIcons::InterstitialAd), "ui/icon_interstitial_ad"),
+            },
+    };
+    return table;
+}
+
+// The toolkit's own page: one dialog class per placement, to watch the motion.
+const SceneTable& GalleryTable() {
+    static const SceneTable table{
+        .dialogs =
+            {
+                DialogRow::Of<gallery::GalleryCenterDialog>("Gallery/[Modal] Center", gallery::BuildCenterDialog),
+                DialogRow::Kept<gallery::GalleryLeftDialog>("Gallery/[Modal] Left", DialogPosition::asideLeft,
+                                                            gallery::BuildLeftDialog),
+                DialogRow::Kept<gallery::GalleryRightDialog>("Gallery/[Modal] Right", DialogPosition::asideRight,
+                                                             gallery::BuildRightDialog),
+            },
+    };
+    return table;
+}
+
+}  // namespace
+
+std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
+
+const std::vector<const SceneTable*>& AllTables() {
+    static const std::vector<const SceneTable*> tables{&SharedTable(), &GalleryTable()};
+    return tables;
+}
+
+void RegisterScreenTables(platform::Runtime& runtime) {
+    platform::TemplateRegistry& registry = runtime.Templates();
+    for (const SceneTable* table : AllTables()) {
+        for (const TemplateRow& row : table->templates) {
+            registry.Add({row.path, row.components, [build = row.build] { return build(CurrentLayout()); }});
+        }
+        for (const DialogRow& row : table->dialogs) {
+            DialogManager::RegisterName(row.type.type, row.name);
+            // The dialog's placement and close flags are the row's, whatever its build function set.
+            registry.Add({row.Path(), {row.type}, [row] {
+                              std::unique_ptr<platform::SceneObject> object = row.build(CurrentLayout());
+                              if (auto* dialog = object->GetComponent<Dialog>()) {
+                                  dialog->_dialogPosition = row.position;
+                                  dialog->destroyAfterClose = row.destroyAfterClose;
+                                  dialog->_disableAfterClose = row.disableAfterClose;
+                              }
+                              return object;
+                          }});
+        }
+    }
+}
+
+}  // namespace sv::app

@@ -1,0 +1,61 @@
+#include "ui/common/dialog_frame.hpp"
+
+#include "platform/ui/button.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/content_size_fitter.hpp"
+#include "platform/ui/ui_kit.hpp"
+#include "ui/common/look.hpp"
+
+namespace sv {
+
+namespace kit = platform::kit;
+
+DialogFrame::DialogFrame(const std::string& name, const ScreenLayout&)
+    : _rootOwner(std::make_unique<platform::SceneObject>(name)), _root(_rootOwner.get()) {
+    kit::Place(*_root, kit::Fill());
+    _group = &_root->AddComponent<platform::CanvasGroup>();
+}
+
+DialogFrame DialogFrame::Center(const std::string& name, const ScreenLayout& layout) {
+    DialogFrame frame(name, layout);
+    // A tap beside the panel closes the dialog, as Escape does.
+    frame._outside = &kit::TextButton(*frame._root, "OutsideClickArea", "",
+                                      {.background = {.color = palette::Clear}});
+    const float pad = layout.dialogPadding;
+    frame._panel = &look::Panel(*frame._root, "Panel", kit::Centered({layout.dialogWidth, 400.0f}));
+    kit::MakeColumn(*frame._panel, {.spacing = layout.dialogSpacing, .padding = {pad, pad, pad, pad},
+                                    .align = platform::TextAnchor::MiddleCenter, .expandWidth = true});
+    frame._panel->AddComponent<platform::ContentSizeFitter>().verticalFit =
+        platform::ContentSizeFitter::FitMode::PreferredSize;
+    return frame;
+}
+
+DialogFrame DialogFrame::Aside(const std::string& name, const ScreenLayout& layout, DialogPosition side) {
+    DialogFrame frame(name, layout);
+    // The strip: the dialog places it by its side when it is set up.
+    kit::Place(*frame._root, {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .size = {layout.asideWidth, 0}});
+    // The outside-click area spans the rest of the screen beside the strip.
+    const bool left = side == DialogPosition::asideLeft;
+    const float rest = layout.canvas.x - layout.asideWidth;
+    frame._outside = &kit::TextButton(*frame._root, "OutsideClickArea", "",
+                                      {.background = {.color = palette::Clear}},
+                                      {.anchorMin = {left ? 1.0f : 0.0f, 0},
+                                       .anchorMax = {left ? 1.0f : 0.0f, 1},
+                                       .pivot = {left ? 0.0f : 1.0f, 0.5f},
+                                       .size = {rest, 0}});
+    const float pad = layout.dialogPadding;
+    // A flat strip with a gold edge on the side that faces the screen.
+    frame._panel = &kit::Child(*frame._root, "Panel", kit::Fill());
+    kit::MakePicture(*frame._panel, {.sprite = platform::Sprite(left ? "ui/panel_aside_left" : "ui/panel_aside_right"),
+                                     .raycastTarget = true});
+    kit::MakeColumn(*frame._panel, {.spacing = layout.dialogSpacing, .padding = {pad, pad, pad * 2, pad * 2},
+                                    .align = platform::TextAnchor::UpperCenter, .expandWidth = true});
+    return frame;
+}
+
+void DialogFrame::Wire(Dialog& dialog) const {
+    dialog._canvasGroup = _group;
+    dialog._outsideClickArea = _outside;
+}
+
+}  // namespace sv
