@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     setup.galleryScene = sv::gallery::kGalleryScene;
     setup.windowTitle = "Сорвел Вантор";
     setup.stageColor = sv::palette::Background;
+    setup.focusColor = sv::palette::Focus;
     setup.registerGame = [](platform::Runtime& runtime, const platform::CommandLine& commandLine,
                             platform::Automation&) {
         // The house ads, or none at all with --ads offline (the option is checked when it is read).

@@ -225,6 +225,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     Renderer* renderer = window ? &window->GetRenderer() : offscreen.get();
     if (renderer) renderer->SetStageColor(setup.stageColor);
     UiSystem ui(runtime, renderer, UiSystem::Options{.drawEveryFrame = window != nullptr});
+    ui.focusLook.color = setup.focusColor;
     ui.systemKeys = [w = window.get()](Key key) {
         if (key != Key::F11) return false;
         if (w) w->ToggleFullscreen();

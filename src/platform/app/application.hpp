@@ -16,6 +16,7 @@ class Runtime;
 struct ApplicationSetup {
     std::string windowTitle;
     Color stageColor{0, 0, 0, 255};  // what the game's stage is filled with before drawing
+    Color focusColor{255, 255, 255, 255};  // the frame around the control the keyboard is on
     std::string startupScene;  // built first; the automation waits for the scene after it
     std::string galleryScene;  // built instead with --gallery; the automation waits for its first frame
     // Registers the scenes and templates of the game, and any extra automation commands.

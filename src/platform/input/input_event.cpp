@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 16> kNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 18> kNames{{
     {Key::Escape, "Escape"},
     {Key::Return, "Return"},
     {Key::A, "A"},
@@ -24,6 +24,8 @@ constexpr std::array<std::pair<Key, std::string_view>, 16> kNames{{
     {Key::Down, "Down"},
     {Key::Left, "Left"},
     {Key::Right, "Right"},
+    {Key::Tab, "Tab"},
+    {Key::BackTab, "Shift+Tab"},
 }};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {

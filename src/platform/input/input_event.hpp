@@ -29,9 +29,12 @@ enum class Key {
     Down,
     Left,
     Right,
+    Tab,
+    BackTab,  // Shift+Tab
 };
 
-// "Escape", "Return" (or "Enter"), "A"–"D", "1"–"4", "F11", "Space" and the arrows.
+// "Escape", "Return" (or "Enter"), "A"–"D", "1"–"4", "F11", "Space", the arrows, "Tab" and
+// "Shift+Tab".
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 

@@ -29,6 +29,8 @@ public:
     Sprite pressedSprite;   // sprite swap
     Sprite disabledSprite;  // sprite swap
     std::vector<Key> keys;
+    // Whether Tab stops on it (not on an invisible area that only catches taps).
+    bool focusable = true;
 
     void BindKey(Key key) { keys.push_back(key); }
     bool BoundTo(Key key) const;

@@ -381,11 +381,69 @@ bool UiSystem::Reachable(const UiNode& node) const {
     return false;
 }
 
+Selectable* UiSystem::FocusableOf(const UiNode& node) const {
+    if (!node.interactable || node.alpha <= 0.0f) return nullptr;
+    for (const auto& c : node.object->Components()) {
+        auto* s = dynamic_cast<Selectable*>(c.get());
+        if (s && s->focusable && s->IsActiveAndEnabled() && s->IsInteractable()) return Reachable(node) ? s : nullptr;
+    }
+    return nullptr;
+}
+
+SceneObject* UiSystem::Focused() const { return _focus.Get(); }
+
+void UiSystem::SetFocus(SceneObject* object) {
+    _focus = object;
+    _stale = true;
+}
+
+void UiSystem::MoveFocus(int step) {
+    std::vector<SceneObject*> stops;
+    int current = -1;
+    for (const UiNode& n : _nodes) {
+        if (!FocusableOf(n)) continue;
+        if (n.object == _focus.Get()) current = static_cast<int>(stops.size());
+        stops.push_back(n.object);
+    }
+    if (stops.empty()) {
+        _focus.Reset();
+        return;
+    }
+    const int count = static_cast<int>(stops.size());
+    // From nothing (or a control no longer reachable) Tab starts at the first, Shift+Tab at the last.
+    const int next = current < 0 ? (step > 0 ? 0 : count - 1) : ((current + step) % count + count) % count;
+    _focus = stops[static_cast<std::size_t>(next)];
+    _lastKeyPath = PathOf(*stops[static_cast<std::size_t>(next)]);
+}
+
+bool UiSystem::PressFocused() {
+    SceneObject* focused = _focus.Get();
+    if (!focused) return false;
+    for (const UiNode& n : _nodes) {
+        if (n.object != focused) continue;
+        Selectable* s = FocusableOf(n);
+        if (!s) return false;
+        _lastKeyPath = PathOf(*focused);
+        Guard("key", focused, [&] { s->OnKeyPressed(); });
+        return true;
+    }
+    return false;
+}
+
 void UiSystem::KeyDown(Key key) {
     _lastKeyPath.clear();
     bool consumed = false;
     if (systemKeys) World::Guarded("system key", "UI", [&] { consumed = systemKeys(key); });
     if (consumed) return;
+    if (key == Key::Tab || key == Key::BackTab) {
+        MoveFocus(key == Key::Tab ? 1 : -1);
+        _stale = true;
+        return;
+    }
+    if ((key == Key::Return || key == Key::Space) && PressFocused()) {
+        _stale = true;
+        return;
+    }
     for (auto it = _nodes.rbegin(); it != _nodes.rend(); ++it) {
         if (!it->interactable) continue;
         for (const auto& c : it->object->Components()) {
@@ -424,7 +482,26 @@ void UiSystem::Draw() {
         }
     }
     _renderer->SetClip(noClip);
+    DrawFocusMark();
     _renderer->EndFrame();
+}
+
+void UiSystem::DrawFocusMark() {
+    SceneObject* focused = _focus.Get();
+    if (!focused) return;
+    for (const UiNode& n : _nodes) {
+        if (n.object != focused || !FocusableOf(n)) continue;
+        const float t = focusLook.thickness * n.canvasScale, g = focusLook.gap * n.canvasScale;
+        const Rect b{n.bounds.x - g - t, n.bounds.y - g - t, n.bounds.width + 2 * (g + t), n.bounds.height + 2 * (g + t)};
+        const Placement sides[4] = {
+            {{b.x + b.width / 2, b.y + t / 2}, {b.width, t}},
+            {{b.x + b.width / 2, b.yMax() - t / 2}, {b.width, t}},
+            {{b.x + t / 2, b.y + b.height / 2}, {t, b.height - 2 * t}},
+            {{b.xMax() - t / 2, b.y + b.height / 2}, {t, b.height - 2 * t}},
+        };
+        for (const Placement& side : sides) _renderer->FillRect(side, focusLook.color);
+        return;
+    }
 }
 
 std::vector<UiElement> UiSystem::Elements() {

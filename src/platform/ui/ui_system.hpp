@@ -22,6 +22,7 @@
 #include "platform/runtime/runtime.hpp"
 #include "platform/input/input_queue.hpp"
 #include "platform/render/affine2d.hpp"
+#include "platform/render/color.hpp"
 #include "platform/render/rect.hpp"
 #include "platform/scene/event.hpp"
 #include "platform/scene/handle.hpp"
@@ -31,6 +32,7 @@ namespace platform {
 class Renderer;
 class SceneObject;
 class Canvas;
+class Selectable;
 
 // One visible object of a canvas this frame.
 struct UiNode {
@@ -78,6 +80,19 @@ public:
     Renderer* GetRenderer() const { return _renderer; }
     float PixelsPerPoint() const;
     Rect Viewport() const;  // output pixels
+
+    // The keyboard focus: Tab and Shift+Tab move it through the controls the
+    // pointer could reach (what a dimming layer covers is skipped), in draw
+    // order; Return or Space presses the focused control. A frame is drawn
+    // around it in this colour.
+    struct FocusLook {
+        Color color{255, 255, 255, 255};
+        float thickness = 6.0f;  // output pixels at scale 1
+        float gap = 4.0f;        // between the control and the frame
+    };
+    FocusLook focusLook;
+    SceneObject* Focused() const;
+    void SetFocus(SceneObject* object);
 
     // Keys handled before the UI sees them (F11); true when consumed.
     std::function<bool(Key)> systemKeys;
@@ -134,6 +149,11 @@ private:
     void Scroll(const InputEvent& e);
     void KeyDown(Key key);
     bool Reachable(const UiNode& node) const;
+    // The control of a node that Tab may stop on, or null.
+    Selectable* FocusableOf(const UiNode& node) const;
+    void MoveFocus(int step);
+    bool PressFocused();
+    void DrawFocusMark();
     bool HoldsInPlace(int pointerId) const;  // pressed and not dragging
 
     Runtime& _runtime;
@@ -144,6 +164,7 @@ private:
     std::vector<Runtime::HookId> _hooks;
     std::map<int, Pointer> _pointers;
     std::string _lastPressPath, _lastKeyPath;
+    WeakRef<SceneObject> _focus;
     bool _stale = true;  // something may have changed since the last Refresh
     std::optional<std::filesystem::path> _shotRequest;
     std::optional<std::pair<bool, std::string>> _shotResult;

@@ -54,6 +54,7 @@ DialogFrame DialogFrame::Aside(const std::string& name, const ScreenLayout& layo
 }
 
 void DialogFrame::Wire(Dialog& dialog) const {
+    _outside->focusable = false;  // it only catches taps beside the panel
     dialog._canvasGroup = _group;
     dialog._outsideClickArea = _outside;
 }

@@ -13,8 +13,9 @@
 namespace platform {
 namespace {
 
-std::optional<Key> Translate(SDL_Keycode code) {
+std::optional<Key> Translate(SDL_Keycode code, Uint16 modifiers) {
     switch (code) {
+        case SDLK_TAB: return (modifiers & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::Escape;
         case SDLK_RETURN:
@@ -132,7 +133,7 @@ void SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
             case SDL_QUIT: runtime.Quit(); break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (auto key = Translate(e.key.keysym.sym)) input.Push(InputEvent::KeyDown(*key));
+                if (auto key = Translate(e.key.keysym.sym, e.key.keysym.mod)) input.Push(InputEvent::KeyDown(*key));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
