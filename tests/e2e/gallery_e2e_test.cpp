@@ -235,3 +235,48 @@ TEST_F(GalleryE2E, AHeadlessRunTurnedToLandscapeDrawsALandscapeFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether some listed element carries this text.
+bool Shows(const json& uiAnswer, const std::string& text) {
+    for (const json& e : uiAnswer["elements"]) {
+        if (e["text"] == text) return true;
+    }
+    return false;
+}
+
+TEST_F(GalleryE2E, ADialogOfEachPlacementOpensWithItsTitleAndButtonsAndEscapeClosesIt) {
+    const std::pair<const char*, const char*> dialogs[] = {
+        {"OpenCenterDialog", "Диалог в центре"}, {"OpenLeftDialog", "Диалог слева"}, {"OpenRightDialog", "Диалог справа"}};
+    std::vector<std::string> commands;
+    for (const auto& [button, title] : dialogs) {
+        for (const char* c : {"click name=", "wait 1", "ui", "key Tab", "key Escape", "wait 1.5", "ui"}) {
+            commands.push_back(std::string(c) + (std::string(c) == "click name=" ? button : ""));
+        }
+    }
+    commands.push_back("quit");
+    GalleryRun run = Gallery("--headless", commands, work);
+    ASSERT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), commands.size()) << run.stderrText;
+    for (std::size_t i = 0; i < std::size(dialogs); ++i) {
+        SCOPED_TRACE(dialogs[i].second);
+        const std::size_t at = i * 7;
+        EXPECT_EQ(run.answers[at]["ok"], true) << run.answers[at];
+        const json& open = run.answers[at + 2];
+        EXPECT_TRUE(Shows(open, dialogs[i].second));
+        const json* close = Element(open, "CloseButton");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ((*close)["text"], "Закрыть");
+        EXPECT_EQ((*close)["interactable"], true);
+        // Tab lands in the dialog: the page beneath is out of reach.
+        EXPECT_NE(run.answers[at + 3]["pressed"].get<std::string>().find("/CloseButton"), std::string::npos)
+            << run.answers[at + 3];
+        EXPECT_NE(run.answers[at + 4]["pressed"].get<std::string>().find("OutsideClickArea"), std::string::npos)
+            << run.answers[at + 4];
+        EXPECT_FALSE(Shows(run.answers[at + 6], dialogs[i].second)) << "Escape closed it";
+    }
+    EXPECT_EQ(run.stderrText.find("error"), std::string::npos) << run.stderrText;
+}
+
+}  // namespace

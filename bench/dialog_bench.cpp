@@ -1,0 +1,125 @@
+// Opening a centre dialog over the gallery page at 1080x1920: every frame of
+// the 0.8 s open (the first one builds the dialog from its template, lays it
+// out and rasterises its labels and plates), drawn each frame as a window
+// draws. Reported: the slowest frame of the first open and of the later
+// ones, and the mean, in milliseconds; the
+// benchmark's own time is one whole open. Off screen (SDL's software
+// renderer) and in a window (skipped with a message without a display or
+// OpenGL).
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/gallery/gallery_dialogs.hpp"
+#include "app/gallery/gallery_scene.hpp"
+#include "platform/render/headless/headless_renderer.hpp"
+#include "platform/render/sdl/sdl_window.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/scene/world.hpp"
+#include "platform/storage/memory_key_value_store.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "ui/common/dialog_manager.hpp"
+
+namespace {
+
+using namespace platform;
+using Clock = std::chrono::steady_clock;
+
+std::filesystem::path TempUserDir() {
+    std::random_device rd;
+    auto p = std::filesystem::temp_directory_path() / ("sv-bench-dialog-" + std::to_string(rd()));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+std::unique_ptr<Runtime> MakeRuntime(const std::filesystem::path& userDir, bool virtualClock) {
+    RuntimeConfig config;
+    config.store = std::make_unique<MemoryKeyValueStore>();
+    config.userDir = userDir;
+    config.dataDir = SV_TEST_DATA_DIR;
+    config.virtualClock = virtualClock;
+    config.screenWidth = 1080;
+    config.screenHeight = 1920;
+    config.headless = virtualClock;
+    return std::make_unique<Runtime>(std::move(config));
+}
+
+// Opens and closes the dialog once per iteration; `frame` runs one frame.
+template <typename Frame>
+void OpenDialogs(benchmark::State& state, Runtime& runtime, Frame frame) {
+    sv::gallery::RegisterGalleryScene(runtime);
+    runtime.LoadSceneNow(sv::gallery::kGalleryScene);
+    for (int i = 0; i < 5; ++i) frame();
+    double slowest = 0, slowestFirst = 0, total = 0;
+    long frames = 0;
+    bool first = true;
+    for (auto _ : state) {
+        auto* dialog = sv::DialogManager::ShowDialog<sv::gallery::GalleryCenterDialog>();
+        dialog->Show();
+        for (int i = 0; i < 50; ++i) {  // the open's 0.8 s and a little more
+            const auto start = Clock::now();
+            frame();
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            (first ? slowestFirst : slowest) = std::max(first ? slowestFirst : slowest, ms);
+            total += ms;
+            ++frames;
+        }
+        first = false;
+        state.PauseTiming();
+        dialog->Close();
+        for (int i = 0; i < 80; ++i) frame();
+        state.ResumeTiming();
+    }
+    // The first open builds and rasterises what later opens find cached.
+    state.counters["first_open_slowest_ms"] = slowestFirst;
+    state.counters["later_opens_slowest_ms"] = slowest;
+    state.counters["mean_frame_ms"] = frames ? total / static_cast<double>(frames) : 0.0;
+}
+
+void BM_OpenCenterDialogHeadless(benchmark::State& state) {
+    const auto userDir = TempUserDir();
+    {
+        auto runtime = MakeRuntime(userDir, true);
+        HeadlessRenderer renderer(1080, 1920, runtime->DataDir());
+        UiSystem ui(*runtime, &renderer, UiSystem::Options{.drawEveryFrame = true});
+        OpenDialogs(state, *runtime, [&] { runtime->RunFrame(); });
+    }
+    std::filesystem::remove_all(userDir);
+}
+BENCHMARK(BM_OpenCenterDialogHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_OpenCenterDialogWindow(benchmark::State& state) {
+    const auto userDir = TempUserDir();
+    {
+        std::unique_ptr<SdlWindow> window;
+        try {
+            window = std::make_unique<SdlWindow>("dialog bench", 1080, 1920, false, SV_TEST_DATA_DIR);
+        } catch (const std::exception& e) {
+            state.SkipWithError((std::string("no window here: ") + e.what()).c_str());
+            return;
+        }
+        const std::string name = window->RendererName();
+        if (name.find("opengl") == std::string::npos) {
+            state.SkipWithError(("no OpenGL renderer here (SDL gave '" + name + "'); run it on a desktop").c_str());
+            return;
+        }
+        auto runtime = MakeRuntime(userDir, false);
+        UiSystem ui(*runtime, &window->GetRenderer(), UiSystem::Options{.drawEveryFrame = true});
+        OpenDialogs(state, *runtime, [&] {
+            window->PollEvents(*runtime, ui.Input());
+            runtime->RunFrame();
+            window->Present();
+        });
+        state.SetLabel(name);
+    }
+    std::filesystem::remove_all(userDir);
+}
+BENCHMARK(BM_OpenCenterDialogWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
