@@ -18,6 +18,7 @@
 
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/gallery/gallery_scene.hpp"
+#include "ui_bench_support.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/sdl/sdl_window.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -30,25 +31,6 @@ namespace {
 
 using namespace platform;
 using Clock = std::chrono::steady_clock;
-
-std::filesystem::path TempUserDir() {
-    std::random_device rd;
-    auto p = std::filesystem::temp_directory_path() / ("sv-bench-dialog-" + std::to_string(rd()));
-    std::filesystem::create_directories(p);
-    return p;
-}
-
-std::unique_ptr<Runtime> MakeRuntime(const std::filesystem::path& userDir, bool virtualClock) {
-    RuntimeConfig config;
-    config.store = std::make_unique<MemoryKeyValueStore>();
-    config.userDir = userDir;
-    config.dataDir = SV_TEST_DATA_DIR;
-    config.virtualClock = virtualClock;
-    config.screenWidth = 1080;
-    config.screenHeight = 1920;
-    config.headless = virtualClock;
-    return std::make_unique<Runtime>(std::move(config));
-}
 
 // Opens and closes the dialog once per iteration; `frame` runs one frame.
 template <typename Frame>
@@ -83,9 +65,9 @@ void OpenDialogs(benchmark::State& state, Runtime& runtime, Frame frame) {
 }
 
 void BM_OpenCenterDialogHeadless(benchmark::State& state) {
-    const auto userDir = TempUserDir();
+    const auto userDir = bench_support::TempUserDir("sv-bench-dialog-");
     {
-        auto runtime = MakeRuntime(userDir, true);
+        auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, true);
         HeadlessRenderer renderer(1080, 1920, runtime->DataDir());
         UiSystem ui(*runtime, &renderer, UiSystem::Options{.drawEveryFrame = true});
         OpenDialogs(state, *runtime, [&] { runtime->RunFrame(); });
@@ -95,21 +77,12 @@ void BM_OpenCenterDialogHeadless(benchmark::State& state) {
 BENCHMARK(BM_OpenCenterDialogHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_OpenCenterDialogWindow(benchmark::State& state) {
-    const auto userDir = TempUserDir();
+    const auto userDir = bench_support::TempUserDir("sv-bench-dialog-");
     {
-        std::unique_ptr<SdlWindow> window;
-        try {
-            window = std::make_unique<SdlWindow>("dialog bench", 1080, 1920, false, SV_TEST_DATA_DIR);
-        } catch (const std::exception& e) {
-            state.SkipWithError((std::string("no window here: ") + e.what()).c_str());
-            return;
-        }
+        std::unique_ptr<SdlWindow> window = bench_support::OpenGlWindow(state, "dialog bench");
+        if (!window) return;
         const std::string name = window->RendererName();
-        if (name.find("opengl") == std::string::npos) {
-            state.SkipWithError(("no OpenGL renderer here (SDL gave '" + name + "'); run it on a desktop").c_str());
-            return;
-        }
-        auto runtime = MakeRuntime(userDir, false);
+        auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, false);
         UiSystem ui(*runtime, &window->GetRenderer(), UiSystem::Options{.drawEveryFrame = true});
         OpenDialogs(state, *runtime, [&] {
             window->PollEvents(*runtime, ui.Input());

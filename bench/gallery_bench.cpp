@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/gallery/gallery_scene.hpp"
+#include "ui_bench_support.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/sdl/sdl_window.hpp"
@@ -29,25 +30,6 @@
 namespace {
 
 using namespace platform;
-
-std::filesystem::path TempUserDir() {
-    std::random_device rd;
-    auto p = std::filesystem::temp_directory_path() / ("sv-bench-gallery-" + std::to_string(rd()));
-    std::filesystem::create_directories(p);
-    return p;
-}
-
-std::unique_ptr<Runtime> MakeRuntime(const std::filesystem::path& userDir, int width, int height, bool virtualClock) {
-    RuntimeConfig config;
-    config.store = std::make_unique<MemoryKeyValueStore>();
-    config.userDir = userDir;
-    config.dataDir = SV_TEST_DATA_DIR;
-    config.virtualClock = virtualClock;
-    config.screenWidth = width;
-    config.screenHeight = height;
-    config.headless = virtualClock;
-    return std::make_unique<Runtime>(std::move(config));
-}
 
 // Opens the gallery and scrolls its page to `share` (0 top, 1 bottom).
 void OpenGallery(Runtime& runtime, float share) {
@@ -77,9 +59,9 @@ void Report(benchmark::State& state, const Renderer& renderer, const RendererSta
 }
 
 void BM_GalleryFrameHeadless(benchmark::State& state) {
-    const auto userDir = TempUserDir();
+    const auto userDir = bench_support::TempUserDir("sv-bench-gallery-");
     {
-        auto runtime = MakeRuntime(userDir, 1080, 1920, true);
+        auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, true);
         HeadlessRenderer renderer(1080, 1920, runtime->DataDir());
         // Every frame drawn, as a window would (a headless run draws only for screenshots).
         UiSystem ui(*runtime, &renderer, UiSystem::Options{.drawEveryFrame = true});
@@ -98,9 +80,9 @@ BENCHMARK(BM_GalleryFrameHeadless)->Arg(0)->Arg(50)->Arg(100)->ArgName("page_per
 // rebuild, the walk that collects what is visible) and the drawing of it.
 void BM_GalleryFrameParts(benchmark::State& state) {
     const bool drawing = state.range(0) == 1;
-    const auto userDir = TempUserDir();
+    const auto userDir = bench_support::TempUserDir("sv-bench-gallery-");
     {
-        auto runtime = MakeRuntime(userDir, 1080, 1920, true);
+        auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, true);
         HeadlessRenderer renderer(1080, 1920, runtime->DataDir());
         UiSystem ui(*runtime, &renderer, UiSystem::Options{.drawEveryFrame = false});
         OpenGallery(*runtime, 0.0f);
@@ -122,21 +104,12 @@ void BM_GalleryFrameParts(benchmark::State& state) {
 BENCHMARK(BM_GalleryFrameParts)->Arg(0)->Arg(1)->ArgName("draw")->Unit(benchmark::kMillisecond);
 
 void BM_GalleryFrameWindow(benchmark::State& state) {
-    const auto userDir = TempUserDir();
+    const auto userDir = bench_support::TempUserDir("sv-bench-gallery-");
     {
-        std::unique_ptr<SdlWindow> window;
-        try {
-            window = std::make_unique<SdlWindow>("gallery bench", 1080, 1920, false, SV_TEST_DATA_DIR);
-        } catch (const std::exception& e) {
-            state.SkipWithError((std::string("no window here: ") + e.what()).c_str());
-            return;
-        }
+        std::unique_ptr<SdlWindow> window = bench_support::OpenGlWindow(state, "gallery bench");
+        if (!window) return;
         const std::string name = window->RendererName();
-        if (name.find("opengl") == std::string::npos) {
-            state.SkipWithError(("no OpenGL renderer here (SDL gave '" + name + "'); run it on a desktop").c_str());
-            return;
-        }
-        auto runtime = MakeRuntime(userDir, 1080, 1920, false);
+        auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, false);
         UiSystem ui(*runtime, &window->GetRenderer(), UiSystem::Options{.drawEveryFrame = true});
         OpenGallery(*runtime, static_cast<float>(state.range(0)) / 100.0f);
         const RendererStats before = window->GetRenderer().Stats();

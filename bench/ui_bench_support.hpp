@@ -1,0 +1,56 @@
+#pragma once
+// What the UI benchmarks share: a scratch user folder, an engine at a size,
+// and a window with OpenGL (or the reason there is none, reported as a skip).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/render/sdl/sdl_window.hpp"
+#include "platform/runtime/runtime.hpp"
+#include "platform/storage/memory_key_value_store.hpp"
+
+namespace bench_support {
+
+inline std::filesystem::path TempUserDir(const std::string& prefix) {
+    std::random_device rd;
+    auto p = std::filesystem::temp_directory_path() / (prefix + std::to_string(rd()));
+    std::filesystem::create_directories(p);
+    return p;
+}
+
+inline std::unique_ptr<platform::Runtime> MakeRuntime(const std::filesystem::path& userDir, int width, int height,
+                                                      bool virtualClock) {
+    platform::RuntimeConfig config;
+    config.store = std::make_unique<platform::MemoryKeyValueStore>();
+    config.userDir = userDir;
+    config.dataDir = SV_TEST_DATA_DIR;
+    config.virtualClock = virtualClock;
+    config.screenWidth = width;
+    config.screenHeight = height;
+    config.headless = virtualClock;
+    return std::make_unique<platform::Runtime>(std::move(config));
+}
+
+// A 1080x1920 window drawn with OpenGL; null, with the benchmark skipped and
+// told why, where there is no display or no OpenGL.
+inline std::unique_ptr<platform::SdlWindow> OpenGlWindow(benchmark::State& state, const char* title) {
+    std::unique_ptr<platform::SdlWindow> window;
+    try {
+        window = std::make_unique<platform::SdlWindow>(title, 1080, 1920, false, SV_TEST_DATA_DIR);
+    } catch (const std::exception& e) {
+        state.SkipWithError((std::string("no window here: ") + e.what()).c_str());
+        return nullptr;
+    }
+    const std::string name = window->RendererName();
+    if (name.find("opengl") == std::string::npos) {
+        state.SkipWithError(("no OpenGL renderer here (SDL gave '" + name + "'); run it on a desktop").c_str());
+        return nullptr;
+    }
+    return window;
+}
+
+}  // namespace bench_support
