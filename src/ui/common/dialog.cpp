@@ -31,13 +31,11 @@ platform::CanvasGroup* TintGroup(platform::SceneObject* tint) {
 
 void Dialog::Awake() {
     if (platform::Button* outside = _outsideClickArea.Get()) {
-        outside->onClick.AddListener([this] { Close(); }, platform::Token(this));
+        _subscriptions.Listen(*outside, &platform::Button::onClick, [this] { Close(); });
     }
 }
 
-void Dialog::OnDestroy() {
-    if (platform::Button* outside = _outsideClickArea.Get()) outside->onClick.RemoveAllListeners();
-}
+void Dialog::OnDestroy() { _subscriptions.Clear(); }
 
 void Dialog::SetDismissible(bool value) {
     dismissible = value;

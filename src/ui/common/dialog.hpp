@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/subscriptions.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/named.hpp"
@@ -96,6 +97,7 @@ private:
     platform::WeakRef<platform::SceneObject> _blackTint;
     platform::Sequence _animationSequenceOpen;
     platform::Sequence _animationSequenceClose;
+    Subscriptions _subscriptions;  // what this dialog listens to, removed at its teardown
     bool _built = false;
     bool _onShow = false;
     bool _open = false;

@@ -33,12 +33,10 @@ SimpleDialog& SimpleDialog::setDefaultButton(platform::Button& button) {
 void SimpleDialog::AddOkListener(std::function<void(SimpleDialog&)> callback) {
     platform::Button* ok = _okButton.Get();
     if (!ok) return;
-    ok->onClick.AddListener(
-        [this, callback = std::move(callback)] {
-            if (callback) callback(*this);
-            Close();
-        },
-        platform::Token(this));
+    _listeners.Listen(*ok, &platform::Button::onClick, [this, callback = std::move(callback)] {
+        if (callback) callback(*this);
+        Close();
+    });
 }
 
 }  // namespace sv

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "core/subscriptions.hpp"
 #include "platform/scene/handle.hpp"
 #include "ui/common/dialog.hpp"
 
@@ -44,8 +45,15 @@ public:
     // Show, for chaining after the setters.
     void Show() override { Dialog::Show(); }
 
+protected:
+    void OnDestroy() override {
+        _listeners.Clear();
+        Dialog::OnDestroy();
+    }
+
 private:
     void AddOkListener(std::function<void(SimpleDialog&)> callback);
+    Subscriptions _listeners;
 };
 
 template <typename Callback>
