@@ -31,7 +31,7 @@ using BuildFunction = std::function<std::unique_ptr<platform::SceneObject>(const
 // A template by resource path, with the classes its tree carries.
 struct TemplateRow {
     std::string path;
-    std::vector<platform::TemplateComponentInfo> components;
+    std::vector<platform::TemplateComponentInfo> components{};
     BuildFunction build;
 
     template <typename... Components>
@@ -69,8 +69,8 @@ struct DialogRow {
 };
 
 struct SceneTable {
-    std::vector<DialogRow> dialogs;
-    std::vector<TemplateRow> templates;
+    std::vector<DialogRow> dialogs{};
+    std::vector<TemplateRow> templates{};
 };
 
 // The layout record of an orientation, and of the screen as it is now.

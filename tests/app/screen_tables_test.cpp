@@ -110,7 +110,9 @@ TEST(ScreenTables, EachDialogRowDecidesItsPlacementAndWhatBecomesOfItAfterClosin
             EXPECT_EQ(dialog->_dialogPosition, row.position);
             EXPECT_EQ(dialog->destroyAfterClose, row.destroyAfterClose);
             // Only side dialogs are kept: a kept centre dialog could not show twice.
-            if (!row.destroyAfterClose) EXPECT_NE(row.position, DialogPosition::center);
+            if (!row.destroyAfterClose) {
+                EXPECT_NE(row.position, DialogPosition::center);
+            }
         }
     }
 }

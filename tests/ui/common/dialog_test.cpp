@@ -153,7 +153,9 @@ TEST_F(DialogStage, EachPlacementOpensAndClosesOnTime) {
         EXPECT_EQ(Tint().blocksRaycasts, c.tintBlocksAfter);
         const bool gone = !ref.Alive() || !ref->Object().ActiveSelf();
         EXPECT_EQ(gone, c.goneAfter);
-        if (!gone) EXPECT_EQ(Group(*dialog).interactable, c.interactableAfter);
+        if (!gone) {
+            EXPECT_EQ(Group(*dialog).interactable, c.interactableAfter);
+        }
         if (ref.Alive() && !c.goneAfter) {
             dialog->Close();
             Frames(1.2);
