@@ -10,6 +10,10 @@
 #include <fstream>
 #include <system_error>
 
+#ifndef SV_INSTALLED_DATA_FROM_BINARY
+#define SV_INSTALLED_DATA_FROM_BINARY "../share/sorvel-vantor"
+#endif
+
 namespace platform::folders {
 
 std::optional<std::filesystem::path> DefaultUserDir() {
@@ -49,10 +53,11 @@ std::filesystem::path ExecutableDir() {
 }
 
 std::optional<std::filesystem::path> FindDataDir(const std::filesystem::path& executableDir) {
+    // Both places are relative to the binary, so an installed game keeps
+    // finding its data when its whole prefix is moved.
     const std::filesystem::path candidates[] = {
         executableDir / "data",
-        executableDir.parent_path() / "share" / "sorvel-vantor" / "data",
-        "/usr/share/sorvel-vantor/data",
+        (executableDir / SV_INSTALLED_DATA_FROM_BINARY).lexically_normal(),
     };
     std::error_code ec;
     for (const auto& c : candidates) {

@@ -15,8 +15,9 @@ std::optional<std::filesystem::path> DefaultUserDir();
 // Returns an error text when it cannot.
 std::optional<std::string> PrepareUserDir(const std::filesystem::path& dir);
 
-// data/ beside the binary, then the installed share folder. Nothing when
-// neither holds the game's data.
+// data/ beside the binary (a build), then the share folder of the prefix the
+// binary is installed in (bin/../share/sorvel-vantor). Nothing when neither
+// holds the game's data.
 std::optional<std::filesystem::path> FindDataDir(const std::filesystem::path& executableDir);
 
 // The folder of the running executable.

@@ -278,7 +278,7 @@ void UiSystem::PointerDown(const InputEvent& e) {
         p.drag = FindHandler<IDragHandler>(hit).first;
         if (down) {
             PointerEventData data{e.pointerId, e.position * (1.0f / ppp), {}, e.position * (1.0f / ppp), {}, hit};
-            Guard("pointer down", downObj, [&] { down->OnPointerDown(data); });
+            Guard("pointer down", downObj, [&data, handler = down] { handler->OnPointerDown(data); });
             _stale = true;
         }
     }
@@ -347,7 +347,7 @@ void UiSystem::Release(int pointerId, Vec2 position, bool mayClick) {
         SceneObject* hitNow = HitTest(position);
         auto [clickObj, click] = FindHandler<IPointerClickHandler>(hitNow);
         if (click && clickObj == FindHandler<IPointerClickHandler>(p.hit.Get()).first)
-            Guard("click", clickObj, [&] { click->OnPointerClick(data); });
+            Guard("click", clickObj, [&data, handler = click] { handler->OnPointerClick(data); });
     }
     if (p.dragging) {
         if (SceneObject* dragObj = p.drag.Get()) {
@@ -363,7 +363,7 @@ void UiSystem::Scroll(const InputEvent& e) {
     if (!handler) return;
     const float ppp = PixelsPerPoint();
     PointerEventData data{e.pointerId, e.position * (1.0f / ppp), {}, e.position * (1.0f / ppp), e.scroll, hit};
-    Guard("scroll", obj, [&] { handler->OnScroll(data); });
+    Guard("scroll", obj, [&data, scroll = handler] { scroll->OnScroll(data); });
     _stale = true;
 }
 
