@@ -65,6 +65,10 @@ TEST(BankCheckTest, EachBrokenBankIsReportedLineByLine) {
           "F: id 2: the block has no question and no answers"}},
         {"r_four.xml", {"F: id 1: the right answer r is \"4\", not 0 to 3"}},
         {"not_xml.xml", {"F: not well-formed XML: No document element found at byte 44"}},
+        // Exactly at the limits in Cyrillic (twice as many bytes) passes; one character more does not.
+        {"long_texts.xml",
+         {"F: id 1: the question is 141 characters long; the screen fits at most 140",
+          "F: id 1: the answer c is 41 characters long; the screen fits at most 40"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Lines(ContentChecker::CheckBank(kFixtures / c.file, "F")), c.lines) << c.file;
@@ -90,9 +94,32 @@ TEST(BankCheckTest, ADataFolderIsCrossCheckedWithItsRecords) {
         d + "/quotes/quotes.xml: id 1: the author a is missing or empty",
     };
     EXPECT_EQ(Lines(report.problems), expected);
+    EXPECT_EQ(Lines(report.warnings), std::vector<std::string>{});
     EXPECT_FALSE(report.Ok());
     EXPECT_EQ(report.banks, 2);
     EXPECT_EQ(report.blocks, 4);
+}
+
+TEST(BankCheckTest, QuestionsAreComparedAcrossCollectionsAndQuotesAreMeasured) {
+    const fs::path dir = kFixtures / "dupes";
+    const CheckReport report = ContentChecker::CheckDataDir(dir);
+    const std::string d = dir.generic_string();
+    EXPECT_EQ(Lines(report.problems),
+              (std::vector<std::string>{
+                  d + "/questions/beta/q1.xml: id 0: the same question as " + d +
+                      "/questions/alpha/q1.xml id 1: где растет ЕЛКА",
+                  d + "/questions/beta/q1.xml: id 2: the same question as " + d +
+                      "/questions/alpha/q1.xml id 1: Где растёт ёлка ?",
+                  d + "/quotes/quotes.xml: id 2: the quote is 161 characters long; the screen fits at most 160",
+                  d + "/quotes/quotes.xml: id 3: the same quote as id 0: знание, сила!",
+              }));
+    EXPECT_EQ(Lines(report.warnings),
+              (std::vector<std::string>{
+                  d + "/questions/beta/q1.xml: id 1: nearly the same question as " + d +
+                      "/questions/alpha/q1.xml id 0 (5 of 5 words shared): Кто расписал потолок Сикстинской "
+                      "капеллы? | Кто расписал потолок Сикстинской капеллы в Ватикане?",
+              }));
+    EXPECT_EQ(report.Summary(), "2 banks in 2 collections, 6 blocks, 4 quotes, 1 friends: 4 problems, 1 warnings");
 }
 
 TEST(BankCheckTest, TheShippedContentPasses) {
@@ -166,14 +193,32 @@ ToolRun RunTool(const std::string& arguments) {
 
 TEST(BankToolTest, CheckAndRenumberFromTheCommandLine) {
     ASSERT_TRUE(fs::exists(fs::path(SV_BINARY_DIR) / "vantor-banks")) << "build the vantor-banks target first";
+    // The shipped content: no problem line; near-duplicates, if any, only as warnings.
     const ToolRun shipped = RunTool(std::string("check ") + SV_SOURCE_DATA_DIR);
     EXPECT_EQ(shipped.status, 0) << shipped.output;
     EXPECT_NE(shipped.output.find("no problems"), std::string::npos) << shipped.output;
-    EXPECT_EQ(std::count(shipped.output.begin(), shipped.output.end(), '\n'), 1) << shipped.output;
+    std::istringstream shippedLines(shipped.output);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(shippedLines, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].rfind("warning: ", 0), 0u) << lines[i];
 
     const ToolRun broken = RunTool("check " + (kFixtures / "data").string());
     EXPECT_EQ(broken.status, 1);
     EXPECT_NE(broken.output.find("q2.xml: id 1: the same question as"), std::string::npos) << broken.output;
+
+    // Warnings are printed and do not fail the check; a problem beside them does.
+    const std::string nearOnly = (kFixtures / "near_only").string();
+    const ToolRun warned = RunTool("check " + nearOnly);
+    EXPECT_EQ(warned.status, 0) << warned.output;
+    EXPECT_EQ(warned.output, "warning: " + nearOnly +
+                                 "/questions/alpha/q1.xml: id 1: nearly the same question as " + nearOnly +
+                                 "/questions/alpha/q1.xml id 0 (5 of 6 words shared): Какой химический элемент "
+                                 "обозначают символом W? | Какой химический элемент обозначают символом Fe?\n"
+                                 "1 banks in 1 collections, 2 blocks, 1 quotes, 1 friends: no problems, 1 warnings\n");
+    const ToolRun both = RunTool("check " + (kFixtures / "dupes").string());
+    EXPECT_EQ(both.status, 1) << both.output;
+    EXPECT_NE(both.output.find("\nwarning: "), std::string::npos) << both.output;
 
     TempCopy copy(kFixtures / "bad_count.xml");
     const ToolRun renumbered = RunTool("renumber " + copy.Path().string());

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <memory>
 
+#include "banks/screen_limits.hpp"
+#include "banks/text_fold.hpp"
 #include "platform/xml/xml_elements.hpp"
 
 namespace banks {
@@ -71,9 +73,15 @@ std::unique_ptr<BankFile> BankFile::Read(const std::filesystem::path& path, std:
         } else {
             block.question = first.attribute("q").value();
             if (block.question.empty()) block.problems.push_back("the question q is missing or empty");
+            if (const std::size_t chars = CodePoints(block.question); chars > kMaxQuestionChars) {
+                block.problems.push_back(TooLong("the question", chars, kMaxQuestionChars));
+            }
             for (const char* answer : {"a", "b", "c", "d"}) {
-                if (last.attribute(answer).value()[0] == '\0') {
+                const std::string_view text = last.attribute(answer).value();
+                if (text.empty()) {
                     block.problems.push_back(std::string("the answer ") + answer + " is missing or empty");
+                } else if (const std::size_t chars = CodePoints(text); chars > kMaxAnswerChars) {
+                    block.problems.push_back(TooLong(std::string("the answer ") + answer, chars, kMaxAnswerChars));
                 }
             }
             const pugi::xml_attribute r = last.attribute("r");

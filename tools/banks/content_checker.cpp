@@ -10,6 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "banks/bank_file.hpp"
+#include "banks/duplicate_finder.hpp"
+#include "banks/screen_limits.hpp"
+#include "banks/text_fold.hpp"
 
 namespace banks {
 namespace fs = std::filesystem;
@@ -22,22 +25,6 @@ constexpr const char* kPhraseLists[] = {"greetingsMine", "greetingsFrom", "helpR
                                         "helpBefore",    "thankPhrase",   "goodbyeMine", "goodbyeFrom"};
 
 std::string Name(const fs::path& path) { return path.generic_string(); }
-
-// The same question written with other blanks is still the same question.
-std::string Normalized(const std::string& text) {
-    std::string out;
-    bool blank = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-            blank = true;
-            continue;
-        }
-        if (blank && !out.empty()) out += ' ';
-        blank = false;
-        out += c;
-    }
-    return out;
-}
 
 bool IsPlainName(const std::string& name) {
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
@@ -132,6 +119,8 @@ void CheckQuotes(const fs::path& file, CheckReport& report) {
                                    "count \"" + std::string(root.attribute("count").value()) +
                                        "\" but the file holds " + std::to_string(blocks.size()) + " quotes"});
     }
+    // The first place each quote text appears, by its folded words.
+    std::map<std::string, std::optional<int>> seen;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const auto id = ParseInt(blocks[i].attribute("id").value());
         if (id != static_cast<int>(i)) {
@@ -146,8 +135,21 @@ void CheckQuotes(const fs::path& file, CheckReport& report) {
             if (!first) first = child;
             last = child;
         }
-        if (!first || first.attribute("q").value()[0] == '\0') {
+        const std::string quote = first ? first.attribute("q").value() : "";
+        if (quote.empty()) {
             report.problems.push_back({Name(file), id, "the quote q is missing or empty"});
+        } else if (const std::size_t chars = CodePoints(quote); chars > kMaxQuoteChars) {
+            report.problems.push_back({Name(file), id, TooLong("the quote", chars, kMaxQuoteChars)});
+        }
+        if (const std::string key = FoldedKey(quote); !key.empty()) {
+            const auto [other, inserted] = seen.emplace(key, id);
+            if (!inserted) {
+                report.problems.push_back(
+                    {Name(file), id,
+                     "the same quote as " + (other->second ? "id " + std::to_string(*other->second)
+                                                           : std::string("an earlier block")) +
+                         ": " + quote});
+            }
         }
         if (!last || last.attribute("a").value()[0] == '\0') {
             report.problems.push_back({Name(file), id, "the author a is missing or empty"});
@@ -248,9 +250,12 @@ void CheckCatalogue(const fs::path& dir, const std::map<std::string, Collection>
 }  // namespace
 
 std::string CheckReport::Summary() const {
-    return std::to_string(banks) + " banks in " + std::to_string(collections) + " collections, " +
-           std::to_string(blocks) + " blocks, " + std::to_string(quotes) + " quotes, " + std::to_string(friends) +
-           " friends: " + (problems.empty() ? "no problems" : std::to_string(problems.size()) + " problems");
+    std::string summary = std::to_string(banks) + " banks in " + std::to_string(collections) + " collections, " +
+                          std::to_string(blocks) + " blocks, " + std::to_string(quotes) + " quotes, " +
+                          std::to_string(friends) + " friends: " +
+                          (problems.empty() ? "no problems" : std::to_string(problems.size()) + " problems");
+    if (!warnings.empty()) summary += ", " + std::to_string(warnings.size()) + " warnings";
+    return summary;
 }
 
 std::vector<Problem> ContentChecker::CheckBank(const fs::path& file, const std::string& name) {
@@ -263,6 +268,8 @@ std::vector<Problem> ContentChecker::CheckBank(const fs::path& file, const std::
 CheckReport ContentChecker::CheckDataDir(const fs::path& dir) {
     CheckReport report;
     std::map<std::string, Collection> collections;
+    // Every question of every collection, in folder, rung and document order.
+    DuplicateFinder questionTexts;
     const fs::path questions = dir / "questions";
     std::error_code ec;
     if (!fs::is_directory(questions, ec)) {
@@ -285,8 +292,6 @@ CheckReport ContentChecker::CheckDataDir(const fs::path& dir) {
                 }
             }
             std::sort(files.begin(), files.end());
-            // The first place each question text appears in this collection.
-            std::map<std::string, std::pair<std::string, std::optional<int>>> seen;
             for (const auto& [rung, file] : files) {
                 const auto bank = BankFile::Read(file, Name(file), report.problems);
                 CheckBankRules(*bank, report.problems);
@@ -296,21 +301,14 @@ CheckReport ContentChecker::CheckDataDir(const fs::path& dir) {
                 collection.blocks += blocks;
                 report.blocks += blocks;
                 for (const BankBlock& block : bank->blocks) {
-                    if (block.question.empty()) continue;
-                    const auto [first, inserted] = seen.emplace(Normalized(block.question),
-                                                                std::make_pair(bank->name, block.id));
-                    if (!inserted) {
-                        const auto& [otherFile, otherId] = first->second;
-                        report.problems.push_back(
-                            {bank->name, block.id,
-                             "the same question as " + otherFile +
-                                 (otherId ? " id " + std::to_string(*otherId) : std::string()) + ": " +
-                                 block.question});
-                    }
+                    if (!block.question.empty()) questionTexts.Add(bank->name, block.id, block.question);
                 }
             }
         }
         report.collections = static_cast<int>(collections.size());
+        DuplicateFindings duplicates = questionTexts.Find();
+        report.problems.insert(report.problems.end(), duplicates.same.begin(), duplicates.same.end());
+        report.warnings = std::move(duplicates.nearly);
     }
     const int rungs = RungsOfLevel(dir / "records" / "level.json", report.problems);
     CheckCatalogue(dir, collections, rungs, report);

@@ -1,7 +1,8 @@
 // vantor-banks: checks the game's content and mends bank numbering.
 //
 //   vantor-banks check [DIR]     every bank, record cross-check and the quotes
-//                                of the data folder DIR (default: data)
+//                                of the data folder DIR (default: data);
+//                                exits 1 on a problem, 0 when only warnings
 //   vantor-banks renumber FILE   ids 0, 1, 2 ... in document order and the
 //                                count of blocks, nothing else touched
 
@@ -22,6 +23,7 @@ int Usage() {
 int Check(const std::string& dir) {
     const banks::CheckReport report = banks::ContentChecker::CheckDataDir(dir);
     for (const banks::Problem& problem : report.problems) std::cout << problem.Line() << '\n';
+    for (const banks::Problem& warning : report.warnings) std::cout << "warning: " << warning.Line() << '\n';
     std::cout << report.Summary() << '\n';
     return report.Ok() ? 0 : 1;
 }
