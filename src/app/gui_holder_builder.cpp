@@ -1,5 +1,7 @@
 #include "app/gui_holder_builder.hpp"
 
+#include "app/screen_table.hpp"
+
 #include "core/gui_holder.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/canvas.hpp"
@@ -34,7 +36,18 @@ GUIHolder& BuildGuiHolder(platform::World& world, const char* name, const GuiHol
     object.SetActive(options.active);
     object.AddComponent<platform::Canvas>().sortingOrder = kDialogsSortingOrder;
     auto& holder = object.AddComponent<GUIHolder>();
-    object.AddComponent<ViewsManager>().SetEnabled(false);
+    auto& viewsManager = object.AddComponent<ViewsManager>();
+    viewsManager.SetEnabled(false);
+    if (options.views) {
+        // Views first, so every dialog and its tint draw over them.
+        platform::SceneObject& views = kit::Child(object, "Views");
+        const ScreenLayout& layout = options.landscape ? LandscapeLayout() : PortraitLayout();
+        for (const ViewRow& row : options.views->views) {
+            View& view = row.build(views, layout);
+            viewsManager.views.emplace_back(&view);
+            if (row.initial && !viewsManager.initialView.Get()) viewsManager.initialView = &view;
+        }
+    }
     if (options.withSlideModals) object.AddComponent<SlideModalsManager>();
     holder._blackTint = &Tint(object, "BlackTint");
     holder._modalsHolder = &kit::Child(object, "ModalsHolder");

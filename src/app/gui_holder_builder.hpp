@@ -13,9 +13,14 @@ class GUIHolder;
 
 namespace sv::app {
 
+struct SceneTable;
 struct GuiHolderOptions {
     bool withSlideModals = false;  // the menu's holders carry the slide-modals manager
     bool active = false;           // built inactive unless asked (the root activates one)
+    // The scene's views, built under the holder (beneath its dialogs) with the
+    // holder's own layout record, and given to its views manager.
+    const SceneTable* views = nullptr;
+    bool landscape = false;
 };
 
 GUIHolder& BuildGuiHolder(platform::World& world, const char* name, const GuiHolderOptions& options = {});

@@ -18,6 +18,7 @@
 #include "platform/scene/type_name.hpp"
 #include "ui/common/dialog.hpp"
 #include "ui/common/screen_layout.hpp"
+#include "ui/common/view.hpp"
 
 namespace platform {
 class Runtime;
@@ -68,7 +69,22 @@ struct DialogRow {
     std::string Path() const;
 };
 
+// A view of the scene: built once under each GUI holder with that holder's
+// layout, and handed to the holder's views manager (the first row marked
+// initial is shown first).
+struct ViewRow {
+    platform::TemplateComponentInfo type;
+    std::function<View&(platform::SceneObject& parent, const ScreenLayout&)> build;
+    bool initial = false;
+
+    template <typename T>
+    static ViewRow Of(std::function<View&(platform::SceneObject&, const ScreenLayout&)> build, bool initial = false) {
+        return {{platform::TypeIdOf<T>(), platform::ShortTypeName<T>()}, std::move(build), initial};
+    }
+};
+
 struct SceneTable {
+    std::vector<ViewRow> views{};
     std::vector<DialogRow> dialogs{};
     std::vector<TemplateRow> templates{};
 };
