@@ -34,21 +34,21 @@ std::unique_ptr<platform::SceneObject> Build(DialogFrame frame, const ScreenLayo
 std::unique_ptr<platform::SceneObject> BuildCenterDialog(const ScreenLayout& layout) {
     return Build<GalleryCenterDialog>(
         DialogFrame::Center("GalleryCenterDialog", layout), layout, "Диалог в центре",
-        "Вырастает из 0,7 с перелётом и проявляется за 0,8 с; закрываясь, сжимается и гаснет через 0,3 с. "
+        "Вырастает из 0,7 с перелётом и проявляется за 0,8 с; закрываясь, сжимается и гаснет через 0,3 с. "
         "Закрыть можно кнопкой, касанием мимо окна или клавишей Escape.");
 }
 
 std::unique_ptr<platform::SceneObject> BuildLeftDialog(const ScreenLayout& layout) {
     return Build<GalleryLeftDialog>(
         DialogFrame::Aside("GalleryLeftDialog", layout, DialogPosition::asideLeft), layout, "Диалог слева",
-        "Выезжает от левого края за 0,8 с и уезжает обратно. Такие окна не уничтожаются: "
+        "Выезжает от левого края за 0,8 с и уезжает обратно. Такие окна не уничтожаются: "
         "их показывают снова.");
 }
 
 std::unique_ptr<platform::SceneObject> BuildRightDialog(const ScreenLayout& layout) {
     return Build<GalleryRightDialog>(
         DialogFrame::Aside("GalleryRightDialog", layout, DialogPosition::asideRight), layout, "Диалог справа",
-        "Выезжает от правого края за 0,8 с и уезжает обратно. Затемнение позади не пускает касания к странице.");
+        "Выезжает от правого края за 0,8 с и уезжает обратно. Затемнение позади не пускает касания к странице.");
 }
 
 void BuildDialogsSection(platform::SceneObject& page) {

@@ -44,10 +44,7 @@ DialogFrame DialogFrame::Aside(const std::string& name, const ScreenLayout& layo
                                        .pivot = {left ? 0.0f : 1.0f, 0.5f},
                                        .size = {rest, 0}});
     const float pad = layout.dialogPadding;
-    // A flat strip with a gold edge on the side that faces the screen.
-    frame._panel = &kit::Child(*frame._root, "Panel", kit::Fill());
-    kit::MakePicture(*frame._panel, {.sprite = platform::Sprite(left ? "ui/panel_aside_left" : "ui/panel_aside_right"),
-                                     .raycastTarget = true});
+    frame._panel = &look::SidePanel(*frame._root, "Panel", left);
     kit::MakeColumn(*frame._panel, {.spacing = layout.dialogSpacing, .padding = {pad, pad, pad * 2, pad * 2},
                                     .align = platform::TextAnchor::UpperCenter, .expandWidth = true});
     return frame;

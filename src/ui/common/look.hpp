@@ -30,6 +30,8 @@ kit::ButtonStyle PlateStyle(float captionSize = 36.0f);
 // A panel of the navy plate with a gold rim over the given placement.
 platform::SceneObject& Panel(platform::SceneObject& parent, const std::string& name,
                              const kit::Placement& placement = kit::Fill());
+// A full-height strip for a side dialog, with a gold rim on the side facing the screen.
+platform::SceneObject& SidePanel(platform::SceneObject& parent, const std::string& name, bool rimOnRight);
 // A flat navy panel with a gold rule along its top edge.
 platform::SceneObject& RuledPanel(platform::SceneObject& parent, const std::string& name,
                                   const kit::Placement& placement = kit::Fill());
