@@ -12,6 +12,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_kit.hpp"
 
 namespace sv::gallery {
 namespace {
@@ -22,7 +23,7 @@ constexpr Color kChip{30, 58, 120, 255};
 
 SceneObject& Chip(SceneObject& parent, const std::string& name, const std::string& caption, float width, float height) {
     SceneObject& chip = Box(parent, name, width, height);
-    chip.AddComponent<Image>().color = kChip;
+    kit::MakePicture(chip, {.color = kChip});
     Text& label = Label(chip, name + "Label", caption, 30, TextAnchor::MiddleCenter);
     label.Object().Transform().Stretch();
     return chip;
@@ -31,25 +32,17 @@ SceneObject& Chip(SceneObject& parent, const std::string& name, const std::strin
 void RowDemo(SceneObject& body) {
     Label(body, "RowCaption", "Строка: отступы 16, промежуток 16", 28).color = palette::GoldLight;
     SceneObject& frame = Box(body, "RowDemo", -1, 120);
-    frame.AddComponent<Image>().color = palette::Inset;
-    auto& row = frame.AddComponent<HorizontalLayoutGroup>();
-    row.padding = {16, 16, 16, 16};
-    row.spacing = 16;
-    row.childForceExpandWidth = true;
-    row.childForceExpandHeight = true;
+    kit::MakePicture(frame, {.color = palette::Inset});
+    kit::MakeRow(frame, {.spacing = 16, .padding = {16, 16, 16, 16}, .align = TextAnchor::UpperLeft,
+                         .expandWidth = true, .expandHeight = true});
     for (int i = 1; i <= 4; ++i) Chip(frame, "RowChip" + std::to_string(i), std::to_string(i), 100, 80);
 }
 
 void ColumnDemo(SceneObject& body) {
     SceneObject& line = Row(body, "ColumnLine", 300, 32);
     SceneObject& frame = Box(line, "ColumnDemo", 420, 300);
-    frame.AddComponent<Image>().color = palette::Inset;
-    auto& column = frame.AddComponent<VerticalLayoutGroup>();
-    column.padding = {24, 24, 24, 24};
-    column.spacing = 12;
-    column.childAlignment = TextAnchor::MiddleCenter;
-    column.childForceExpandWidth = false;
-    column.childForceExpandHeight = false;
+    kit::MakePicture(frame, {.color = palette::Inset});
+    kit::MakeColumn(frame, {.spacing = 12, .padding = {24, 24, 24, 24}, .align = TextAnchor::MiddleCenter});
     Chip(frame, "ColumnChip1", "Широкая", 360, 70);
     Chip(frame, "ColumnChip2", "Средняя", 260, 70);
     Chip(frame, "ColumnChip3", "Узкая", 160, 70);
@@ -61,11 +54,9 @@ void ColumnDemo(SceneObject& body) {
 void FittedDemo(SceneObject& body) {
     SceneObject& line = Row(body, "FittedLine", 110, 24);
     SceneObject& chip = line.CreateChild("FittedChip");
-    chip.AddComponent<Image>().color = kChip;
-    auto& group = chip.AddComponent<HorizontalLayoutGroup>();
-    group.padding = {28, 28, 16, 16};
-    group.childControlWidth = true;
-    group.childControlHeight = true;
+    kit::MakePicture(chip, {.color = kChip});
+    kit::MakeRow(chip, {.padding = {28, 28, 16, 16}, .align = TextAnchor::UpperLeft, .expandWidth = true,
+                        .expandHeight = true});
     auto& fitter = chip.AddComponent<ContentSizeFitter>();
     fitter.horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;

@@ -18,6 +18,7 @@
 #include "platform/ui/rect_mask.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_kit.hpp"
 
 namespace sv::gallery {
 
@@ -65,21 +66,8 @@ SceneObject& BuildScrollView(SceneObject& canvas) {
     view.AddComponent<RectMask>();
     auto& scroll = view.AddComponent<ScrollRect>();
 
-    SceneObject& page = view.CreateChild("GalleryPage");
-    RectTransform& p = page.Transform();
-    p.anchorMin = {0, 1};
-    p.anchorMax = {1, 1};
-    p.pivot = {0.5f, 1};
-    p.sizeDelta = {0, 0};
-    auto& column = page.AddComponent<VerticalLayoutGroup>();
-    column.padding = {40, 40, 36, 80};
-    column.spacing = 36;
-    column.childAlignment = TextAnchor::UpperCenter;
-    column.childControlWidth = true;
-    column.childControlHeight = true;
-    column.childForceExpandWidth = true;
-    column.childForceExpandHeight = false;
-    page.AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    SceneObject& page = kit::GrowingColumn(view, "GalleryPage",
+                                           {.spacing = 36, .padding = {40, 40, 36, 80}, .expandWidth = true});
     scroll.content = &page;
     return page;
 }
