@@ -18,7 +18,6 @@
 
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/gallery/gallery_scene.hpp"
-#include "ui_bench_support.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/sdl/sdl_window.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -26,6 +25,7 @@
 #include "platform/storage/memory_key_value_store.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "ui/common/dialog_manager.hpp"
+#include "ui_bench_support.hpp"
 
 namespace {
 

@@ -57,13 +57,21 @@ struct DialogRow {
     // Centred and destroyed after closing.
     template <typename T>
     static DialogRow Of(std::string name, BuildFunction build) {
-        return {{platform::TypeIdOf<T>(), platform::ShortTypeName<T>()}, std::move(name), DialogPosition::center,
-                true, true, std::move(build)};
+        return {{platform::TypeIdOf<T>(), platform::ShortTypeName<T>()},
+                std::move(name),
+                DialogPosition::center,
+                true,
+                true,
+                std::move(build)};
     }
     // A side dialog kept for reuse: deactivated after closing, shown again later.
     template <typename T>
     static DialogRow Kept(std::string name, DialogPosition side, BuildFunction build) {
-        return {{platform::TypeIdOf<T>(), platform::ShortTypeName<T>()}, std::move(name), side, false, true,
+        return {{platform::TypeIdOf<T>(), platform::ShortTypeName<T>()},
+                std::move(name),
+                side,
+                false,
+                true,
                 std::move(build)};
     }
     std::string Path() const;

@@ -30,7 +30,7 @@ public:
     Subscriptions& operator=(const Subscriptions&) = delete;
 
     template <typename T, typename Obj, typename C>
-        requires std::derived_from<Obj, C>
+    requires std::derived_from<Obj, C>
     void Subscribe(EventBus& bus, Obj* target, void (C::*method)(const T&), std::int32_t priority = 0) {
         bus.Subscribe<T>(target, method, priority);
         _signals.push_back({&bus, SignalHandler::Bind<T>(target, method)});

@@ -73,7 +73,8 @@ TEST(ScreenTables, EveryTemplateBuildsInBothOrientationsAsDeclared) {
             for (const TemplateRow& row : table->templates) rows.push_back({row.path, row.components});
             for (const DialogRow& row : table->dialogs) rows.push_back({row.Path(), {row.type}});
             for (const auto& [path, components] : rows) {
-                SCOPED_TRACE(path + (orientation == platform::ScreenOrientation::Portrait ? " portrait" : " landscape"));
+                SCOPED_TRACE(path +
+                             (orientation == platform::ScreenOrientation::Portrait ? " portrait" : " landscape"));
                 std::unique_ptr<platform::SceneObject> built = templates.Build(path);
                 ASSERT_NE(built, nullptr);
                 for (const auto& component : components) EXPECT_TRUE(Carries(*built, component.name)) << component.name;

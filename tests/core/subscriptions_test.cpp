@@ -64,7 +64,7 @@ TEST(Subscriptions, ListenersLeaveTheirControlsAndAGoneControlIsSkipped) {
         EXPECT_EQ(clicks, 1);
         platform::SceneObject::Destroy(gone.Object());
         rt.RunFrames(1);  // the button is gone before the listeners are removed
-    }  // leaving the scope clears them
+    }                     // leaving the scope clears them
     kept.Press();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(othersClicks, 2) << "another listener of the same control stays";

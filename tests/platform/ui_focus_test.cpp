@@ -37,11 +37,11 @@ TEST_F(FocusTest, TabWalksReachableControlsInDrawOrderAndReturnPressesTheFocused
     MakeButton(canvas, "First", {100, 1500, 300, 100});
     MakeButton(canvas, "Second", {100, 1300, 300, 100}).interactable = false;  // skipped
     MakeButton(canvas, "Third", {100, 1100, 300, 100});
-    MakeButton(canvas, "Tap area", {0, 0, 1080, 200}).focusable = false;      // catches taps only
+    MakeButton(canvas, "Tap area", {0, 0, 1080, 200}).focusable = false;  // catches taps only
     Frame();
 
     const std::vector<std::pair<platform::Key, std::string>> steps = {
-        {Key::Tab, "First"}, {Key::Tab, "Third"}, {Key::Tab, "First"},  // round again
+        {Key::Tab, "First"},     {Key::Tab, "Third"},     {Key::Tab, "First"},  // round again
         {Key::BackTab, "Third"}, {Key::BackTab, "First"},
     };
     for (const auto& [key, focus] : steps) {

@@ -39,10 +39,10 @@ std::unique_ptr<platform::SceneObject> BuildCenterDialog(const ScreenLayout& lay
 }
 
 std::unique_ptr<platform::SceneObject> BuildLeftDialog(const ScreenLayout& layout) {
-    return Build<GalleryLeftDialog>(
-        DialogFrame::Aside("GalleryLeftDialog", layout, DialogPosition::asideLeft), layout, "Диалог слева",
-        "Выезжает от левого края за 0,8 с и уезжает обратно. Такие окна не уничтожаются: "
-        "их показывают снова.");
+    return Build<GalleryLeftDialog>(DialogFrame::Aside("GalleryLeftDialog", layout, DialogPosition::asideLeft), layout,
+                                    "Диалог слева",
+                                    "Выезжает от левого края за 0,8 с и уезжает обратно. Такие окна не уничтожаются: "
+                                    "их показывают снова.");
 }
 
 std::unique_ptr<platform::SceneObject> BuildRightDialog(const ScreenLayout& layout) {

@@ -10,15 +10,16 @@ namespace sv::gallery {
 
 using namespace platform;
 
-void PreferSize(SceneObject& object, float width, float height) { kit::PreferSize(object, width, height); }
+void PreferSize(SceneObject& object, float width, float height) {
+    kit::PreferSize(object, width, height);
+}
 
 SceneObject& Section(SceneObject& page, const std::string& name, const std::string& title, const std::string& note) {
     SceneObject& panel = look::RuledPanel(page, name);
     kit::MakeColumn(panel, {.spacing = 20, .padding = {36, 36, 28, 36}, .expandWidth = true});
     kit::Label(panel, name + "Title", title, look::Heading(48));
     if (!note.empty()) {
-        kit::Label(panel, name + "Note", note,
-                   {.size = 28, .color = palette::Muted, .align = TextAnchor::UpperLeft});
+        kit::Label(panel, name + "Note", note, {.size = 28, .color = palette::Muted, .align = TextAnchor::UpperLeft});
     }
     return panel;
 }
@@ -47,6 +48,8 @@ Button& PlateButton(SceneObject& parent, const std::string& name, const std::str
     return look::PlateButton(parent, name, caption, {width, height});
 }
 
-Text& CaptionOf(Button& button) { return *kit::CaptionOf(button); }
+Text& CaptionOf(Button& button) {
+    return *kit::CaptionOf(button);
+}
 
 }  // namespace sv::gallery

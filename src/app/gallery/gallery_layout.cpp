@@ -33,8 +33,11 @@ void RowDemo(SceneObject& body) {
     Label(body, "RowCaption", "Строка: отступы 16, промежуток 16", 28).color = palette::GoldLight;
     SceneObject& frame = Box(body, "RowDemo", -1, 120);
     kit::MakePicture(frame, {.color = palette::Inset});
-    kit::MakeRow(frame, {.spacing = 16, .padding = {16, 16, 16, 16}, .align = TextAnchor::UpperLeft,
-                         .expandWidth = true, .expandHeight = true});
+    kit::MakeRow(frame, {.spacing = 16,
+                         .padding = {16, 16, 16, 16},
+                         .align = TextAnchor::UpperLeft,
+                         .expandWidth = true,
+                         .expandHeight = true});
     for (int i = 1; i <= 4; ++i) Chip(frame, "RowChip" + std::to_string(i), std::to_string(i), 100, 80);
 }
 
@@ -55,8 +58,8 @@ void FittedDemo(SceneObject& body) {
     SceneObject& line = Row(body, "FittedLine", 110, 24);
     SceneObject& chip = line.CreateChild("FittedChip");
     kit::MakePicture(chip, {.color = kChip});
-    kit::MakeRow(chip, {.padding = {28, 28, 16, 16}, .align = TextAnchor::UpperLeft, .expandWidth = true,
-                        .expandHeight = true});
+    kit::MakeRow(
+        chip, {.padding = {28, 28, 16, 16}, .align = TextAnchor::UpperLeft, .expandWidth = true, .expandHeight = true});
     auto& fitter = chip.AddComponent<ContentSizeFitter>();
     fitter.horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
@@ -74,8 +77,8 @@ void FittedDemo(SceneObject& body) {
 }  // namespace
 
 void BuildLayoutSection(SceneObject& page) {
-    SceneObject& body = Section(page, "LayoutSection", "Раскладка",
-                                "Группы строк и столбцов и подгонка размера под содержимое.");
+    SceneObject& body =
+        Section(page, "LayoutSection", "Раскладка", "Группы строк и столбцов и подгонка размера под содержимое.");
     RowDemo(body);
     ColumnDemo(body);
     FittedDemo(body);

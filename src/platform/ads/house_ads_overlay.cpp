@@ -32,7 +32,9 @@ void HouseAdsOverlay::SetPresentation(HouseAdsPresentation presentation) {
     PresentationSlot() = std::move(presentation);
 }
 
-const HouseAdsPresentation& HouseAdsOverlay::Presentation() { return PresentationSlot(); }
+const HouseAdsPresentation& HouseAdsOverlay::Presentation() {
+    return PresentationSlot();
+}
 
 HouseAdsOverlay& HouseAdsOverlay::Open(SceneObject& parent, Ad ad, std::function<void()> onClose) {
     SceneObject& object = parent.CreateChild(kObjectName);
@@ -68,9 +70,8 @@ void HouseAdsOverlay::Build() {
     // The whole screen is the ad's: nothing of the game can be pressed through it.
     kit::Picture(root, "Shade", {.color = look.shade, .raycastTarget = true});
 
-    SceneObject& poster = kit::Child(root, "Poster",
-                                     {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .position = {0, 120},
-                                      .size = {-80, 760}});
+    SceneObject& poster = kit::Child(
+        root, "Poster", {.anchorMin = {0, 0.5f}, .anchorMax = {1, 0.5f}, .position = {0, 120}, .size = {-80, 760}});
     kit::MakePicture(poster, {.color = look.panel});
 
     const bool rewarded = _ad.type == AdType::RewardedVideo;
@@ -84,10 +85,10 @@ void HouseAdsOverlay::Build() {
     kit::ButtonStyle close;  // built step by step: GCC 12 raises a false alarm on the aggregate
     close.background.color = look.accent;
     close.caption = {.size = 40,
-                                       .fontStyle = FontStyle::Bold,
-                                       .color = look.onAccent,
-                                       .align = TextAnchor::MiddleCenter,
-                                       .richText = false};
+                     .fontStyle = FontStyle::Bold,
+                     .color = look.onAccent,
+                     .align = TextAnchor::MiddleCenter,
+                     .richText = false};
     close.keys = {Key::Escape};  // the phone's back button, too
     Button& button = kit::TextButton(root, "CloseAdButton", std::string(CloseCaption(_ad.type)), close,
                                      kit::At({0.5f, 0}, {rewarded ? 640.0f : 420.0f, 130}, {0, 160}));
@@ -95,7 +96,9 @@ void HouseAdsOverlay::Build() {
     Refresh();
 }
 
-void HouseAdsOverlay::Update() { Refresh(); }
+void HouseAdsOverlay::Update() {
+    Refresh();
+}
 
 void HouseAdsOverlay::Refresh() {
     Text* text = _countdown.Get();

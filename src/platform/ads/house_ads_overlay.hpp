@@ -29,8 +29,8 @@ struct HouseAdsPresentation {
     OverlayLook look{};
     std::string mark = "Реклама";
     std::string testingMark = "Тестовая реклама";
-    std::string title;               // the advertised product's name
-    std::string interstitialLine;    // the poster's line for an interstitial
+    std::string title;             // the advertised product's name
+    std::string interstitialLine;  // the poster's line for an interstitial
     std::string rewardedLine = "Досмотрите ролик до конца, и награда ваша.";
     std::string close = "Закрыть";
     std::string closeWithoutReward = "Закрыть без награды";

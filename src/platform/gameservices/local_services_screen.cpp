@@ -36,7 +36,9 @@ void LocalServicesScreen::SetPresentation(ServicesScreenPresentation presentatio
     PresentationSlot() = std::move(presentation);
 }
 
-const ServicesScreenPresentation& LocalServicesScreen::Presentation() { return PresentationSlot(); }
+const ServicesScreenPresentation& LocalServicesScreen::Presentation() {
+    return PresentationSlot();
+}
 
 std::string LocalServicesScreen::Number(long long value) {
     const auto& format = Presentation().formatNumber;
@@ -77,8 +79,7 @@ void LocalServicesScreen::Build() {
     kit::MakePicture(panel, {.color = look.panel, .raycastTarget = true});
     kit::Picture(panel, "PanelRule", {.color = look.accent}, kit::TopBand(0, 6));
 
-    kit::Label(panel, "Heading", _content.heading,
-               Plain(56, look.accent, TextAnchor::MiddleCenter, FontStyle::Bold),
+    kit::Label(panel, "Heading", _content.heading, Plain(56, look.accent, TextAnchor::MiddleCenter, FontStyle::Bold),
                kit::TopBand(20, kHeadingHeight, kMargin));
     kit::Label(panel, "Note", _content.note, Plain(30, look.muted, TextAnchor::MiddleCenter),
                kit::TopBand(20 + kHeadingHeight, kNoteHeight, kMargin));

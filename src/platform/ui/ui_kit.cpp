@@ -9,7 +9,9 @@
 
 namespace platform::kit {
 
-Placement Fill(float margin) { return FillWith({margin, margin, margin, margin}); }
+Placement Fill(float margin) {
+    return FillWith({margin, margin, margin, margin});
+}
 
 Placement FillWith(const Padding& m) {
     return {.anchorMin = {0, 0},
@@ -20,12 +22,18 @@ Placement FillWith(const Padding& m) {
 }
 
 Placement TopBand(float offset, float height, float side) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -offset},
+    return {.anchorMin = {0, 1},
+            .anchorMax = {1, 1},
+            .pivot = {0.5f, 1},
+            .position = {0, -offset},
             .size = {-2 * side, height}};
 }
 
 Placement BottomBand(float offset, float height, float side) {
-    return {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, offset},
+    return {.anchorMin = {0, 0},
+            .anchorMax = {1, 0},
+            .pivot = {0.5f, 0},
+            .position = {0, offset},
             .size = {-2 * side, height}};
 }
 
@@ -33,7 +41,9 @@ Placement At(Vec2 anchor, Vec2 size, Vec2 position) {
     return {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = position, .size = size};
 }
 
-Placement Centered(Vec2 size, Vec2 position) { return At({0.5f, 0.5f}, size, position); }
+Placement Centered(Vec2 size, Vec2 position) {
+    return At({0.5f, 0.5f}, size, position);
+}
 
 void Place(SceneObject& object, const Placement& p) {
     RectTransform& t = object.Transform();
@@ -96,8 +106,7 @@ LayoutGroup& MakeRow(SceneObject& object, const StackStyle& style) {
     return Stack<HorizontalLayoutGroup>(object, style);
 }
 
-SceneObject& Column(SceneObject& parent, const std::string& name, const StackStyle& style,
-                    const Placement& placement) {
+SceneObject& Column(SceneObject& parent, const std::string& name, const StackStyle& style, const Placement& placement) {
     SceneObject& column = Child(parent, name, placement);
     MakeColumn(column, style);
     return column;

@@ -11,20 +11,28 @@ namespace sv {
 
 std::string_view ButtonsBuilder::IconName(ButtonIcons icon) {
     switch (icon) {
-        case ButtonIcons::Play: return "Icon Play";
-        case ButtonIcons::Buy: return "Icon Buy";
-        case ButtonIcons::InterstitialAd: return "Icon InterstitialAd";
-        case ButtonIcons::None: break;
+        case ButtonIcons::Play:
+            return "Icon Play";
+        case ButtonIcons::Buy:
+            return "Icon Buy";
+        case ButtonIcons::InterstitialAd:
+            return "Icon InterstitialAd";
+        case ButtonIcons::None:
+            break;
     }
     return {};
 }
 
 std::string_view ButtonsBuilder::IconEnumName(ButtonIcons icon) {
     switch (icon) {
-        case ButtonIcons::None: return "None";
-        case ButtonIcons::Play: return "Play";
-        case ButtonIcons::Buy: return "Buy";
-        case ButtonIcons::InterstitialAd: return "InterstitialAd";
+        case ButtonIcons::None:
+            return "None";
+        case ButtonIcons::Play:
+            return "Play";
+        case ButtonIcons::Buy:
+            return "Buy";
+        case ButtonIcons::InterstitialAd:
+            return "InterstitialAd";
     }
     return "Unknown";
 }

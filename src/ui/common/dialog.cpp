@@ -35,7 +35,9 @@ void Dialog::Awake() {
     }
 }
 
-void Dialog::OnDestroy() { _subscriptions.Clear(); }
+void Dialog::OnDestroy() {
+    _subscriptions.Clear();
+}
 
 void Dialog::SetDismissible(bool value) {
     dismissible = value;
@@ -55,7 +57,9 @@ void Dialog::Init(platform::SceneObject* modalsHolder, platform::SceneObject* bl
     InitDialogPositions();
 }
 
-float Dialog::Width() const { return platform::RectGeometry::Size(Object()).x; }
+float Dialog::Width() const {
+    return platform::RectGeometry::Size(Object()).x;
+}
 
 void Dialog::SetTint(float alpha, bool blocks) const {
     if (platform::CanvasGroup* tint = TintGroup(_blackTint.Get())) {
@@ -75,7 +79,9 @@ void Dialog::Cue(std::string_view clipGroup) const {
     if (SoundManager* sound = ServiceLocator::Current().Get<SoundManager>()) sound->PlayOneShot(clipGroup);
 }
 
-void Dialog::RefreshLayout() { platform::LayoutRebuilder::ForceRebuildLayoutImmediate(Object()); }
+void Dialog::RefreshLayout() {
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(Object());
+}
 
 void Dialog::InitDialogPositions() {
     platform::RectTransform& t = Object().Transform();
@@ -103,12 +109,16 @@ void Dialog::InitDialogPositions() {
 void Dialog::InitAnimationSequence() {
     const float width = Width();
     switch (_dialogPosition) {
-        case DialogPosition::center: BuildCenterSequences(); break;
+        case DialogPosition::center:
+            BuildCenterSequences();
+            break;
         case DialogPosition::asideLeft:
             Object().Transform().anchoredPosition = {-width, 0};
             BuildAsideSequences(0.0f, -width);
             break;
-        case DialogPosition::asideRight: BuildAsideSequences(-width, 0.0f); break;
+        case DialogPosition::asideRight:
+            BuildAsideSequences(-width, 0.0f);
+            break;
     }
     _built = true;
 }

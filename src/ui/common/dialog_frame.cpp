@@ -19,12 +19,13 @@ DialogFrame::DialogFrame(const std::string& name, const ScreenLayout&)
 DialogFrame DialogFrame::Center(const std::string& name, const ScreenLayout& layout) {
     DialogFrame frame(name, layout);
     // A tap beside the panel closes the dialog, as Escape does.
-    frame._outside = &kit::TextButton(*frame._root, "OutsideClickArea", "",
-                                      {.background = {.color = palette::Clear}});
+    frame._outside = &kit::TextButton(*frame._root, "OutsideClickArea", "", {.background = {.color = palette::Clear}});
     const float pad = layout.dialogPadding;
     frame._panel = &look::Panel(*frame._root, "Panel", kit::Centered({layout.dialogWidth, 400.0f}));
-    kit::MakeColumn(*frame._panel, {.spacing = layout.dialogSpacing, .padding = {pad, pad, pad, pad},
-                                    .align = platform::TextAnchor::MiddleCenter, .expandWidth = true});
+    kit::MakeColumn(*frame._panel, {.spacing = layout.dialogSpacing,
+                                    .padding = {pad, pad, pad, pad},
+                                    .align = platform::TextAnchor::MiddleCenter,
+                                    .expandWidth = true});
     frame._panel->AddComponent<platform::ContentSizeFitter>().verticalFit =
         platform::ContentSizeFitter::FitMode::PreferredSize;
     return frame;
@@ -37,16 +38,17 @@ DialogFrame DialogFrame::Aside(const std::string& name, const ScreenLayout& layo
     // The outside-click area spans the rest of the screen beside the strip.
     const bool left = side == DialogPosition::asideLeft;
     const float rest = layout.canvas.x - layout.asideWidth;
-    frame._outside = &kit::TextButton(*frame._root, "OutsideClickArea", "",
-                                      {.background = {.color = palette::Clear}},
+    frame._outside = &kit::TextButton(*frame._root, "OutsideClickArea", "", {.background = {.color = palette::Clear}},
                                       {.anchorMin = {left ? 1.0f : 0.0f, 0},
                                        .anchorMax = {left ? 1.0f : 0.0f, 1},
                                        .pivot = {left ? 0.0f : 1.0f, 0.5f},
                                        .size = {rest, 0}});
     const float pad = layout.dialogPadding;
     frame._panel = &look::SidePanel(*frame._root, "Panel", left);
-    kit::MakeColumn(*frame._panel, {.spacing = layout.dialogSpacing, .padding = {pad, pad, pad * 2, pad * 2},
-                                    .align = platform::TextAnchor::UpperCenter, .expandWidth = true});
+    kit::MakeColumn(*frame._panel, {.spacing = layout.dialogSpacing,
+                                    .padding = {pad, pad, pad * 2, pad * 2},
+                                    .align = platform::TextAnchor::UpperCenter,
+                                    .expandWidth = true});
     return frame;
 }
 

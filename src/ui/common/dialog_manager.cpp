@@ -36,9 +36,13 @@ std::vector<platform::WeakRef<Dialog>>& DialogManager::SavedDialogs() {
     return saved;
 }
 
-void DialogManager::ClearSavedDialogs() { SavedDialogs().clear(); }
+void DialogManager::ClearSavedDialogs() {
+    SavedDialogs().clear();
+}
 
-std::size_t DialogManager::SavedCount() { return SavedDialogs().size(); }
+std::size_t DialogManager::SavedCount() {
+    return SavedDialogs().size();
+}
 
 void DialogManager::RegisterName(platform::TypeId type, std::string name) {
     auto& table = NameTable();

@@ -17,8 +17,8 @@ std::unique_ptr<platform::SceneObject> BuildSimpleDialog(const ScreenLayout& lay
     auto& dialog = frame.Attach<SimpleDialog>();
     dialog._title = &kit::Label(frame.Panel(), "Title", "", look::Title(layout.titleSize));
     dialog._message = &kit::Label(frame.Panel(), "Message", "", look::Body(layout.bodySize));
-    platform::SceneObject& buttons = kit::Row(frame.Panel(), "ButtonsHolder",
-                                              {.spacing = layout.buttonSpacing, .align = platform::TextAnchor::MiddleCenter});
+    platform::SceneObject& buttons = kit::Row(
+        frame.Panel(), "ButtonsHolder", {.spacing = layout.buttonSpacing, .align = platform::TextAnchor::MiddleCenter});
     kit::PreferSize(buttons, -1, layout.buttonSize.y);
     dialog._buttonsHolder = &buttons;
     return frame.Take();

@@ -26,7 +26,10 @@ kit::LabelStyle Caption(float size) {
 }
 
 kit::LabelStyle Money(float size) {
-    return {.size = size, .fontStyle = FontStyle::Bold, .color = palette::GoldLight, .align = TextAnchor::MiddleRight,
+    return {.size = size,
+            .fontStyle = FontStyle::Bold,
+            .color = palette::GoldLight,
+            .align = TextAnchor::MiddleRight,
             .wrap = false};
 }
 
@@ -50,7 +53,8 @@ constexpr float kRim = 3.0f;      // its gold rim
 constexpr Color kRimColor{palette::Gold.r, palette::Gold.g, palette::Gold.b, 180};
 
 // A decoration of a panel: drawn before its content, out of its layout.
-void Part(SceneObject& panel, const std::string& name, const kit::Placement& placement, const kit::PictureStyle& style) {
+void Part(SceneObject& panel, const std::string& name, const kit::Placement& placement,
+          const kit::PictureStyle& style) {
     SceneObject& part = kit::Child(panel, name, placement);
     kit::IgnoreLayout(part);
     kit::MakePicture(part, style);
@@ -68,15 +72,18 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, const kit::Plac
     const kit::PictureStyle body{.color = palette::Stage};
     const kit::PictureStyle rim{.color = kRimColor};
     Part(panel, name + "Body", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, -2 * r}}, body);
-    Part(panel, name + "BodyTop", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * r, r}}, body);
-    Part(panel, name + "BodyBottom", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * r, r}},
+    Part(panel, name + "BodyTop", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * r, r}},
          body);
-    Part(panel, name + "RimTop", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * r, kRim}}, rim);
-    Part(panel, name + "RimBottom", {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * r, kRim}},
+    Part(panel, name + "BodyBottom",
+         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * r, r}}, body);
+    Part(panel, name + "RimTop", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * r, kRim}},
          rim);
-    Part(panel, name + "RimLeft", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {kRim, -2 * r}}, rim);
-    Part(panel, name + "RimRight", {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .size = {kRim, -2 * r}},
-         rim);
+    Part(panel, name + "RimBottom",
+         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * r, kRim}}, rim);
+    Part(panel, name + "RimLeft",
+         {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {kRim, -2 * r}}, rim);
+    Part(panel, name + "RimRight",
+         {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .size = {kRim, -2 * r}}, rim);
     // One corner picture (the top-left one) turned for the others about its middle.
     struct Corner {
         const char* name;
@@ -98,8 +105,10 @@ SceneObject& SidePanel(SceneObject& parent, const std::string& name, bool rimOnR
     kit::MakePicture(panel, {.color = palette::Stage, .raycastTarget = true});
     // A gold rim on the side that faces the screen.
     Part(panel, name + "Rim",
-         {.anchorMin = {rimOnRight ? 1.0f : 0.0f, 0}, .anchorMax = {rimOnRight ? 1.0f : 0.0f, 1},
-          .pivot = {rimOnRight ? 1.0f : 0.0f, 0.5f}, .size = {2 * kRim, 0}},
+         {.anchorMin = {rimOnRight ? 1.0f : 0.0f, 0},
+          .anchorMax = {rimOnRight ? 1.0f : 0.0f, 1},
+          .pivot = {rimOnRight ? 1.0f : 0.0f, 0.5f},
+          .size = {2 * kRim, 0}},
          {.color = palette::Gold});
     return panel;
 }

@@ -29,6 +29,8 @@ std::string FormatPrice(long long price) {
     return (price == 0 ? std::string() : GroupDigits(price)) + " <sprite tint=1 name=\"vantik_white\">";
 }
 
-std::string FormatBalance(long long money) { return GroupDigits(money); }
+std::string FormatBalance(long long money) {
+    return GroupDigits(money);
+}
 
 }  // namespace sv

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/subscriptions.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/type_name.hpp"
-#include "core/subscriptions.hpp"
 #include "ui/common/screen_navigation.hpp"
 #include "ui/common/slide_modal.hpp"
 

@@ -4,8 +4,12 @@
 
 namespace sv {
 
-void View::Show() { Object().SetActive(true); }
+void View::Show() {
+    Object().SetActive(true);
+}
 
-void View::Hide() { Object().SetActive(false); }
+void View::Hide() {
+    Object().SetActive(false);
+}
 
 }  // namespace sv

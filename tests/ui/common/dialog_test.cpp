@@ -65,20 +65,19 @@ protected:
     template <typename T>
     void Register(const std::string& name, DialogPosition position, bool destroy, bool disable) {
         DialogManager::RegisterName<T>(name);
-        engine.Runtime().Templates().Add(
-            {std::string(DialogManager::kTemplateFolder) + name,
-             {{platform::TypeIdOf<T>(), platform::ShortTypeName<T>()}},
-             [position, destroy, disable] {
-                 ScreenLayout layout;
-                 DialogFrame frame = position == DialogPosition::center
-                                         ? DialogFrame::Center("Dialog", layout)
-                                         : DialogFrame::Aside("Dialog", layout, position);
-                 T& dialog = frame.Attach<T>();
-                 dialog._dialogPosition = position;
-                 dialog.destroyAfterClose = destroy;
-                 dialog._disableAfterClose = disable;
-                 return frame.Take();
-             }});
+        engine.Runtime().Templates().Add({std::string(DialogManager::kTemplateFolder) + name,
+                                          {{platform::TypeIdOf<T>(), platform::ShortTypeName<T>()}},
+                                          [position, destroy, disable] {
+                                              ScreenLayout layout;
+                                              DialogFrame frame = position == DialogPosition::center
+                                                                      ? DialogFrame::Center("Dialog", layout)
+                                                                      : DialogFrame::Aside("Dialog", layout, position);
+                                              T& dialog = frame.Attach<T>();
+                                              dialog._dialogPosition = position;
+                                              dialog.destroyAfterClose = destroy;
+                                              dialog._disableAfterClose = disable;
+                                              return frame.Take();
+                                          }});
     }
 
     platform::CanvasGroup& Tint() { return *holder->_blackTint->GetComponent<platform::CanvasGroup>(); }
@@ -101,21 +100,24 @@ protected:
 struct MotionCase {
     const char* name;
     DialogPosition position;
-    bool closing;              // the close (after a finished open) or the open
-    std::string_view cue;      // played when the sequence begins
-    double length;             // seconds until the sequence completes
-    bool interactableWhile;    // the dialog's group during the motion
+    bool closing;            // the close (after a finished open) or the open
+    std::string_view cue;    // played when the sequence begins
+    double length;           // seconds until the sequence completes
+    bool interactableWhile;  // the dialog's group during the motion
     bool blocksWhile;
-    bool interactableAfter;    // and once it has ended
+    bool interactableAfter;  // and once it has ended
     bool tintBlocksAfter;
-    bool goneAfter;            // destroyed or deactivated
+    bool goneAfter;  // destroyed or deactivated
 };
 
 Dialog* ShowOf(DialogPosition position) {
     switch (position) {
-        case DialogPosition::center: return DialogManager::ShowDialog<CenterDialog>();
-        case DialogPosition::asideLeft: return DialogManager::ShowDialog<LeftDialog>();
-        case DialogPosition::asideRight: return DialogManager::ShowDialog<RightDialog>();
+        case DialogPosition::center:
+            return DialogManager::ShowDialog<CenterDialog>();
+        case DialogPosition::asideLeft:
+            return DialogManager::ShowDialog<LeftDialog>();
+        case DialogPosition::asideRight:
+            return DialogManager::ShowDialog<RightDialog>();
     }
     return nullptr;
 }
@@ -233,7 +235,8 @@ TEST_F(DialogStage, AMissingTemplateIsLoggedAndYieldsNothing) {
     };
     const Case cases[] = {
         {"no name", [] { return static_cast<Dialog*>(DialogManager::ShowDialog<UnnamedDialog>()); },
-         "Can't find prefab type of CountingDialog Did you add it to PrefabDictionary?", "Show Dialog - object not found"},
+         "Can't find prefab type of CountingDialog Did you add it to PrefabDictionary?",
+         "Show Dialog - object not found"},
         {"no template", [] { return static_cast<Dialog*>(DialogManager::CreateDialog<UnbuiltDialog>()); },
          "Can't find prefab at path Prefabs/UI/Dialogs/Test/Nowhere", "Create Dialog - object not found"},
     };
