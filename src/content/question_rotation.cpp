@@ -120,8 +120,10 @@ int QuestionRotation::StartID(std::string_view collection, int questionNumber, i
                                std::string(collection) + ", not a block id; starting at block 0");
         return 0;
     }
-    // A bank may have lost blocks since the id was stored.
-    return ((*stored % count) + count) % count;
+    // A bank may have lost blocks since the id was stored. No sum here: a
+    // count near the largest int would overflow it.
+    const int wrapped = *stored % count;
+    return wrapped < 0 ? wrapped + count : wrapped;
 }
 
 void QuestionRotation::StoreNext(std::string_view collection, int questionNumber, int next) {
