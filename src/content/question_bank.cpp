@@ -2,43 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
+#include "content/block_index.hpp"
 #include "content/int_text.hpp"
 #include "platform/log/log.hpp"
 #include "platform/xml/xml_elements.hpp"
 
 namespace sv {
-namespace {
-
-bool IsBlock(const pugi::xml_node& node) {
-    return node.type() == pugi::node_element && std::string_view(node.name()) == "block";
-}
-
-// Every node below top in document order, without recursion: a file nested
-// a hundred thousand levels deep must not run the stack out.
-template <typename Visit>
-void VisitInOrder(const pugi::xml_node& top, Visit visit) {
-    pugi::xml_node node = top.first_child();
-    while (node) {
-        visit(node);
-        if (node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        while (node != top && !node.next_sibling()) node = node.parent();
-        if (node == top) break;
-        node = node.next_sibling();
-    }
-}
-
-}  // namespace
-
 bool QuestionBank::Read(std::string file, std::string_view text) {
     _file = std::move(file);
     _blocks.clear();
     _count = 0;
     _declaredCount.clear();
+    _countProblem.clear();
     _problem.clear();
     _document.reset();
     const pugi::xml_parse_result parsed = _document.load_buffer(text.data(), text.size());
@@ -52,35 +28,16 @@ bool QuestionBank::Read(std::string file, std::string_view text) {
         _problem = "the root element is not level";
         return false;
     }
-    int allBlocks = 0;
-    std::vector<std::pair<int, pugi::xml_node>> found;
-    VisitInOrder(_document, [&](const pugi::xml_node& node) {
-        if (!IsBlock(node)) return;
-        ++allBlocks;
-        const char* idText = node.attribute("id").value();
-        const auto id = int_text::Parse(idText);
-        if (id && *id >= 0 && std::to_string(*id) == idText) found.emplace_back(*id, node);
-    });
+    BlockIndex index = BlockIndex::Of(_document);
     // A count that is not a number (or not a positive one) would leave the
     // rung stuck on one block; the blocks themselves say how many there are.
     _declaredCount = root.attribute("count").value();
     const auto declared = int_text::Parse(_declaredCount);
-    _count = declared && *declared > 0 ? *declared : allBlocks;
-    // The first block of an id wins, as a search in document order finds it.
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& entry : found) {
-        if (entry.first >= _count) break;
-        if (_blocks.empty() || _blocks.back().first != entry.first) _blocks.push_back(entry);
-    }
+    _count = declared && *declared > 0 ? *declared : index.allBlocks;
+    index.KeepBelow(_count);
+    _countProblem = index.CountProblem(_declaredCount, _count);
+    _blocks = std::move(index.blocks);
     return true;
-}
-
-std::string QuestionBank::CountProblem() const {
-    if (BlocksHeld() >= _count) return "";
-    const std::string ids = _count == 1 ? "id 0" : "ids 0 to " + std::to_string(_count - 1);
-    return "is " + (_declaredCount.empty() ? std::string("missing") : "\"" + _declaredCount + "\"") +
-           ", but the file holds blocks for only " + std::to_string(BlocksHeld()) + " of the " + ids +
-           "; the ids without a block are passed over";
 }
 
 QuestionBank::BlockResult QuestionBank::ReadBlock(const pugi::xml_node& block) {

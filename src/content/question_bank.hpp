@@ -33,7 +33,7 @@ public:
 
     // What is wrong with the count when it claims ids the file holds no block
     // for ("is 100000, but ..."); empty when every id has a block.
-    std::string CountProblem() const;
+    const std::string& CountProblem() const { return _countProblem; }
 
     struct Pick {
         std::shared_ptr<Question> question;  // empty when no block can be played
@@ -56,6 +56,7 @@ private:
     std::vector<std::pair<int, pugi::xml_node>> _blocks;  // by id, ascending
     int _count = 0;
     std::string _declaredCount;
+    std::string _countProblem;
     std::string _problem;
 };
 
