@@ -123,6 +123,22 @@ TEST(AutomationE2E, BadCommandsAndOptionsAreAnswersNotCrashes) {
     fs::remove_all(user);
 }
 
+TEST(AutomationE2E, NumbersThatAreNotFiniteAreRefused) {
+    const fs::path user = FreshDir();
+    const std::vector<std::string> commands = {"wait nan", "wait inf", "wait -nan",
+                                               "drag name=MenuButton nan nan", "drag name=MenuButton 10 inf"};
+    std::string input;
+    for (const std::string& c : commands) input += c + "\n";
+    GameRun run = RunGame("--headless --automation --user-dir " + user.string(), input + "wait 1\nquit\n");
+    ASSERT_EQ(run.answers.size(), commands.size() + 2) << run.stderrText;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(run.answers[i]["ok"], false) << commands[i];
+        EXPECT_NE(run.answers[i].value("error", "").find("finite"), std::string::npos) << commands[i];
+    }
+    EXPECT_EQ(run.answers[commands.size()]["ok"], true);  // the clock still runs
+    fs::remove_all(user);
+}
+
 TEST(AutomationE2E, AnUnwritableUserFolderExitsWithOneClearMessage) {
     const fs::path base = FreshDir();
     const fs::path file = base / "not-a-folder";

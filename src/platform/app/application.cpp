@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/app/runtime.hpp"
+#include "platform/automation/command_args.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
@@ -46,15 +47,9 @@ void RegisterBuiltinCommands(Automation& automation, Runtime& runtime, bool& qui
         return answer;
     });
     automation.Register("wait", [&runtime](const Automation::Command& c) -> Automation::Result {
-        double seconds = 0;
-        try {
-            std::size_t used = 0;
-            seconds = c.args.size() == 1 ? std::stod(c.args[0], &used) : -1;
-            if (c.args.size() == 1 && used != c.args[0].size()) seconds = -1;
-        } catch (const std::exception&) {
-            seconds = -1;
-        }
-        if (seconds < 0 || seconds > 3600) return Automation::Fail("wait needs seconds between 0 and 3600");
+        const auto parsed = command_args::WaitSeconds(c);
+        if (const auto* error = std::get_if<std::string>(&parsed)) return Automation::Fail(*error);
+        const double seconds = std::get<double>(parsed);
         if (runtime.Virtual()) {
             runtime.AdvanceSeconds(seconds);
             return Automation::Ok({{"time", runtime.Time()}});
