@@ -155,6 +155,10 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         std::fprintf(stderr, "sorvel-vantor: %s\n", problem->c_str());
         return 1;
     }
+    if (const int removed = folders::RemoveStaleTemporaries(userDir); removed > 0) {
+        log::Info("Removed " + std::to_string(removed) + " temporary file(s) a stopped game left in " +
+                  userDir.string());
+    }
 
     std::unique_ptr<KeyValueStore> store;
     try {
