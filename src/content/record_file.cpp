@@ -10,8 +10,9 @@ RecordFile RecordFile::Load(const platform::Resources& resources, std::string_vi
     const auto path = resources.Resolve(resourcePath);
     if (!path) throw ContentError({std::string(resourcePath), "", "the record is missing from the data folder"});
     const std::string file = path->lexically_relative(resources.DataDir()).generic_string();
-    const auto text = platform::Resources::ReadFile(*path);
-    if (!text) throw ContentError({file, "", "cannot be read"});
+    std::string why;
+    const auto text = platform::Resources::ReadFile(*path, &why);
+    if (!text) throw ContentError({file, "", "cannot be read: " + why});
     return Parse(file, *text);
 }
 

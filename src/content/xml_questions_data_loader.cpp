@@ -36,10 +36,13 @@ bool XMLQuestionsDataLoader::LoadFile(int questionNumber) {
     const auto& resources = platform::Runtime::Current().Res();
     const auto path = resources.Resolve(resource);
     _bankFile = path ? path->lexically_relative(resources.DataDir()).generic_string() : resource;
-    auto text = path ? platform::Resources::ReadFile(*path) : std::nullopt;
+    std::string why;
+    auto text = path ? platform::Resources::ReadFile(*path, &why) : std::nullopt;
     if (!text) {
         _bank.Read(_bankFile, "");
-        Fail(_bankFile, "", "the bank of rung " + std::to_string(questionNumber) + " is missing");
+        Fail(_bankFile, "",
+             path ? "the bank of rung " + std::to_string(questionNumber) + " cannot be read: " + why
+                  : "the bank of rung " + std::to_string(questionNumber) + " is missing");
         return false;
     }
     if (!_bank.Read(_bankFile, *text)) {

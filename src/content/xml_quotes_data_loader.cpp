@@ -27,8 +27,9 @@ bool XMLQuotesDataLoader::LoadFile(std::string_view folder) {
     const auto& resources = platform::Runtime::Current().Res();
     const auto path = resources.Resolve(resource);
     _file = path ? path->lexically_relative(resources.DataDir()).generic_string() : resource;
-    auto text = path ? platform::Resources::ReadFile(*path) : std::nullopt;
-    if (!text) return Fail(_file, "", "the quotes file is missing");
+    std::string why;
+    auto text = path ? platform::Resources::ReadFile(*path, &why) : std::nullopt;
+    if (!text) return Fail(_file, "", path ? "the quotes file cannot be read: " + why : "the quotes file is missing");
     QuotesFile read = QuotesFile::Read(_file, *text);
     if (read.error) return Fail(read.error->file, read.error->entry, read.error->rule);
     _quotes = std::move(read.quotes);

@@ -9,10 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "targets/fuzz_targets.hpp"
+
+namespace sv::fuzz {
+// Names the target in test listings.
+inline void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+}  // namespace sv::fuzz
 
 namespace {
 
