@@ -187,7 +187,9 @@ bool SqliteKeyValueStore::WriteRow(const std::string& key, const Value& value) {
 
 void SqliteKeyValueStore::Put(std::string_view key, Value value) {
     auto kept = _cache.find(key);
-    if (kept != _cache.end() && kept->second == value && !_unsaved.contains(key)) return;  // already stored
+    // Already stored, unless the row holds an odd form of it (3.5 read as 3).
+    const bool stored = kept != _cache.end() && kept->second == value && !_unsaved.contains(key);
+    if (stored && !_oddNumbers.contains(key)) return;
     std::string k(key);
     if (kept != _cache.end()) {
         kept->second = std::move(value);
