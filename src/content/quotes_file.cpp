@@ -28,9 +28,10 @@ QuotesFile QuotesFile::Read(const std::string& file, std::string_view text) {
     const auto count = int_text::Parse(declared);
     if (!count) {
         // A quote only decorates the game-over screen: the games go on.
-        platform::log::Warning("Quotes: " + LoadError{file, "count", "is \"" + declared +
-                                                                         "\", not a number; the game-over "
-                                                                         "screen shows no quote"}
+        platform::log::Warning("Quotes: " + LoadError{file, "count",
+                                                      "is \"" + declared +
+                                                          "\", not a number; the game-over "
+                                                          "screen shows no quote"}
                                                 .Text());
         return result;
     }

@@ -32,7 +32,7 @@ bool Says(const std::string& text, const std::string& file) {
 
 TEST(FolderInsteadOfFile, ADataFileThatIsAFolderCannotBeReadAndSaysWhy) {
     struct Case {
-        const char* file;  // in the data folder
+        const char* file;                   // in the data folder
         std::function<std::string()> read;  // what the game says about it
     };
     const Case cases[] = {

@@ -247,8 +247,8 @@ TEST_F(QuestionBankTest, ACountBeyondTheBlocksHeldWalksOnlyTheBlocksAndSaysSoOnc
         EXPECT_STREQ(doc.child("IndicesData").child("huge").attribute("q1").value(), c.next) << c.count;
         EXPECT_TRUE(loader.GetQuestion(1)) << c.count;  // the same file read again says nothing new
         EXPECT_EQ(log.Count(Level::Warning), 1) << c.count << " " << c.stored;
-        EXPECT_TRUE(log.Contains(Level::Warning, "questions/huge/q1.xml: count: is \"" + std::string(c.count) + "\", but"))
-            << c.count;
+        const std::string line = "questions/huge/q1.xml: count: is \"" + std::string(c.count) + "\", but";
+        EXPECT_TRUE(log.Contains(Level::Warning, line)) << c.count;
     }
 }
 

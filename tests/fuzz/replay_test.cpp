@@ -17,7 +17,9 @@
 
 namespace sv::fuzz {
 // Names the target in test listings.
-inline void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+inline void PrintTo(const Target& target, std::ostream* out) {
+    *out << target.name;
+}
 }  // namespace sv::fuzz
 
 namespace {

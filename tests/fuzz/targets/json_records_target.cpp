@@ -37,7 +37,8 @@ int JsonRecords(const std::uint8_t* data, std::size_t size) {
         Either([&] { (void)SoundsRecord::Parse(record); });
     });
     const auto catalogue = platform::gameservices::AchievementCatalogue::Parse(text, "records/achievements.json");
-    if (const auto* error = std::get_if<std::string>(&catalogue)) Expect(!error->empty(), "a broken catalogue says why");
+    if (const auto* error = std::get_if<std::string>(&catalogue))
+        Expect(!error->empty(), "a broken catalogue says why");
     return 0;
 }
 
