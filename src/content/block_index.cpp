@@ -51,10 +51,20 @@ void BlockIndex::KeepBelow(int count) {
 std::string BlockIndex::CountProblem(std::string_view declared, int count) const {
     const auto held = static_cast<long long>(blocks.size());
     if (held >= count) return "";
-    const std::string ids = count == 1 ? "id 0" : "ids 0 to " + std::to_string(count - 1);
-    return "is " + (declared.empty() ? std::string("missing") : "\"" + std::string(declared) + "\"") +
-           ", but the file holds blocks for only " + std::to_string(held) + " of the " + ids +
-           "; the ids without a block are passed over";
+    // Built piece by piece: one long sum of strings trips a false GCC warning.
+    std::string text = "is ";
+    if (declared.empty()) {
+        text += "missing";
+    } else {
+        text += '"';
+        text += declared;
+        text += '"';
+    }
+    text += ", but the file holds blocks for only ";
+    text += std::to_string(held);
+    text += count == 1 ? " of the id 0" : " of the ids 0 to " + std::to_string(count - 1);
+    text += "; the ids without a block are passed over";
+    return text;
 }
 
 }  // namespace sv
