@@ -8,7 +8,11 @@ void ConfigDataLoader::Init(std::vector<ILoader*> loaders) {
     _loaders = std::move(loaders);
     _eventBus = ServiceLocator::Current().Get<EventBus>();
     _eventBus->Subscribe<DataLoadedSignal>(this, &ConfigDataLoader::OnConfigLoaded, 0);
-    for (ILoader* loader : _loaders) loader->Load();
+    // A scene put together without one of its loaders says so itself (the
+    // game's root goes back to the menu); the others still load.
+    for (ILoader* loader : _loaders) {
+        if (loader) loader->Load();
+    }
 }
 
 void ConfigDataLoader::OnConfigLoaded(const DataLoadedSignal&) {

@@ -23,7 +23,7 @@ class ILoader;
 class ConfigDataLoader : public IService {
 public:
     // Keeps the list (not owned), takes the bus from the registry and loads
-    // every loader in list order.
+    // every loader in list order; an empty place in the list is passed over.
     void Init(std::vector<ILoader*> loaders);
 
 private:

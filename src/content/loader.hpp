@@ -60,6 +60,8 @@ class IQuotesDataLoader : public virtual IService, public ILoader {
 public:
     // A quote picked at random on every call.
     virtual Quote GetQuote() = 0;
+    // False when there is no quote to show (the game plays on without one).
+    virtual bool HasQuotes() const = 0;
 };
 
 class IQuestionsDataLoader : public virtual IService, public ILoader {

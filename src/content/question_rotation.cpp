@@ -51,7 +51,8 @@ void QuestionRotation::Open() {
     _canSave = true;
     std::error_code ec;
     // Read first and ask why only when that fails: this runs on every question.
-    const std::optional<std::string> text = platform::Resources::ReadFile(_file);
+    std::string readError;
+    const std::optional<std::string> text = platform::Resources::ReadFile(_file, &readError);
     if (!text && !std::filesystem::exists(_file, ec)) {
         CreateDefault(_file);
         StartAfresh();
@@ -61,7 +62,7 @@ void QuestionRotation::Open() {
     const pugi::xml_parse_result parsed =
         text ? _document.load_buffer(text->data(), text->size()) : pugi::xml_parse_result{};
     if (!text) {
-        why = "it cannot be read";
+        why = "it cannot be read: " + readError;
     } else if (!parsed) {
         why = std::string("not well-formed XML (") + parsed.description() + " at byte " +
               std::to_string(parsed.offset) + ")";
@@ -120,8 +121,10 @@ int QuestionRotation::StartID(std::string_view collection, int questionNumber, i
                                std::string(collection) + ", not a block id; starting at block 0");
         return 0;
     }
-    // A bank may have lost blocks since the id was stored.
-    return ((*stored % count) + count) % count;
+    // A bank may have lost blocks since the id was stored. No sum here: a
+    // count near the largest int would overflow it.
+    const int wrapped = *stored % count;
+    return wrapped < 0 ? wrapped + count : wrapped;
 }
 
 void QuestionRotation::StoreNext(std::string_view collection, int questionNumber, int next) {

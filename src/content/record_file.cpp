@@ -10,12 +10,17 @@ RecordFile RecordFile::Load(const platform::Resources& resources, std::string_vi
     const auto path = resources.Resolve(resourcePath);
     if (!path) throw ContentError({std::string(resourcePath), "", "the record is missing from the data folder"});
     const std::string file = path->lexically_relative(resources.DataDir()).generic_string();
-    const auto text = platform::Resources::ReadFile(*path);
-    if (!text) throw ContentError({file, "", "cannot be read"});
-    Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    std::string why;
+    const auto text = platform::Resources::ReadFile(*path, &why);
+    if (!text) throw ContentError({file, "", "cannot be read: " + why});
+    return Parse(file, *text);
+}
+
+RecordFile RecordFile::Parse(std::string file, std::string_view text) {
+    Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) throw ContentError({file, "", "is not valid JSON"});
     if (!root.is_object()) throw ContentError({file, "", "must hold a JSON object at its top"});
-    return RecordFile(file, std::move(root));
+    return RecordFile(std::move(file), std::move(root));
 }
 
 RecordFile::RecordFile(std::string file, Json root) : _file(std::move(file)), _root(std::move(root)) {}

@@ -21,6 +21,9 @@ public:
     // Throws ContentError when it is missing or not JSON with an object at
     // its top.
     static RecordFile Load(const platform::Resources& resources, std::string_view resourcePath);
+    // Parses a record's text; file names it in messages. Throws ContentError
+    // when it is not JSON with an object at its top.
+    static RecordFile Parse(std::string file, std::string_view text);
 
     RecordFile(std::string file, Json root);
 

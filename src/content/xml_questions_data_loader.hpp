@@ -18,7 +18,9 @@
 // follow in id order, wrapping from the last back to 0, across games and
 // runs. A block that cannot be played (no children, a missing or empty
 // text, no right answer 0 to 3) is skipped with a log line naming the file
-// and the id, and the next good block is served instead.
+// and the id, and the next good block is served instead. A count that claims
+// more ids than the file holds blocks for is said once per file, and only
+// the blocks held are walked.
 //
 // When nothing can be served (no valid collection name, a missing or
 // malformed bank, a rung without a single good block) GetQuestion returns
@@ -28,13 +30,13 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
-
-#include <pugixml.hpp>
 
 #include "content/load_error.hpp"
 #include "content/loader.hpp"
 #include "content/question.hpp"
+#include "content/question_bank.hpp"
 
 namespace sv {
 
@@ -55,8 +57,7 @@ public:
     // when the rung has nothing to serve (see LoadErrorText).
     std::shared_ptr<Question> GetQuestion(int questionNumber) override;
 
-    // Reads the bank of the rung into _xmlData, _xmlDocument, _rootNode and
-    // _questionsCount. False (with the reason kept) when it cannot.
+    // Reads the bank of the rung. False (with the reason kept) when it cannot.
     bool LoadFile(int questionNumber);
 
     // Writes a rotation file holding only its empty root.
@@ -67,25 +68,17 @@ public:
     const std::string& GameTheme() const { return _gameTheme; }
 
 private:
-    struct BlockResult {
-        std::shared_ptr<Question> question;
-        std::string problem;  // why the block was skipped
-    };
-
-    BlockResult ReadBlock(int id) const;
     void Fail(std::string file, std::string entry, std::string rule);
     std::string BankFileName(int questionNumber) const;
 
-    std::string _xmlData;
-    pugi::xml_document _xmlDocument;
-    pugi::xml_node _rootNode;
+    QuestionBank _bank;  // the bank last read
     bool _isLoaded = false;
-    int _questionsCount = 0;
     std::string _gameTheme;
 
     bool _nameAccepted = false;
     std::string _bankFile;  // the bank last read, as named in error lines
     std::optional<LoadError> _loadError;
+    std::set<std::string> _countReported;  // banks whose count was found wrong
 };
 
 }  // namespace sv

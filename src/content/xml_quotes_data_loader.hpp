@@ -6,17 +6,17 @@
 //   </level>
 // The first child element of a block carries the quote, the last its author.
 //
-// Load reads the file once. A missing or malformed file, or a count that is
-// not at least 1, leaves the loader not loaded with the reason in
-// LoadErrorText. A block id in 0 .. count-1 that is missing or has an empty
-// quote or author is left out with a warning, and quotes are drawn from the
-// rest.
+// Load reads the file once. A missing or malformed file, or a count below 1,
+// leaves the loader not loaded with the reason in LoadErrorText. A count
+// that is not a number is logged and leaves the loader loaded with no quote
+// (HasQuotes is false): a quote only decorates the game-over screen, so the
+// games go on. A block in 0 .. count-1 with an empty quote or author is left
+// out with a warning; a count that claims more ids than the file holds
+// blocks for is said in one line, and quotes are drawn from the rest.
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "content/load_error.hpp"
 #include "content/loader.hpp"
@@ -35,8 +35,9 @@ public:
     std::string LoadErrorText() const override { return _loadError ? _loadError->Text() : ""; }
 
     // A quote drawn at random on every call (the same one may come twice in a
-    // row). Throws ContentError when the loader is not loaded.
+    // row). Throws ContentError when there is none (see HasQuotes).
     Quote GetQuote() override;
+    bool HasQuotes() const override { return _isLoaded && !_quotes.empty(); }
 
     // Reads the quotes file from the resource folder ("quotes/").
     bool LoadFile(std::string_view folder);
@@ -44,11 +45,8 @@ public:
 private:
     bool Fail(std::string file, std::string entry, std::string rule);
 
-    std::string _xmlData;
-    pugi::xml_document _xmlDocument;
-    pugi::xml_node _rootNode;
     bool _isLoaded = false;
-    int _quotesCount = 0;
+    std::string _file;  // as named in messages
 
     std::vector<Quote> _quotes;  // the good blocks, in id order
     std::optional<LoadError> _loadError;

@@ -6,6 +6,11 @@
 // The balance is a 32-bit number: a credit that would pass its largest value
 // leaves the balance at that largest value instead of wrapping round to a
 // negative one (and a debit likewise stops at the smallest).
+//
+// A stored balance that is not a plain whole number (a fraction, a text, one
+// beyond 32 bits) or is negative is read as the nearest sound balance (the
+// whole part, the largest balance, or 0) with one warning naming the store's
+// file; the store is left as it is until the balance next changes.
 
 #include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
@@ -39,6 +44,7 @@ public:
 
 private:
     void SetBalance(long long balance);
+    static int ReadStoredBalance();
 
     int _money = 0;
     EventBus* _eventBus = nullptr;

@@ -212,6 +212,46 @@ TEST_F(QuestionBankTest, ACountThatIsNotANumberCountsTheBlocks) {
     EXPECT_EQ(Serve(bank, 3, 4), (std::vector<std::string>{"Счёт 2", "Счёт 0", "Счёт 1", "Счёт 2"}));
 }
 
+TEST_F(QuestionBankTest, ACountBeyondTheBlocksHeldWalksOnlyTheBlocksAndSaysSoOnce) {
+    // Three good blocks, whatever the count claims; the stored id may lie far
+    // beyond them, up to the largest id the count allows.
+    struct Case {
+        const char* count;
+        const char* stored;
+        const char* served;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"100000", "1", "Блок 1", "2"},
+        {"100000", "5", "Блок 0", "1"},  // no block from id 5 on: wraps round
+        {"2000000000", "1999999999", "Блок 0", "1"},
+        {"2147483647", "2147483646", "Блок 0", "1"},
+        {"2147483647", "2", "Блок 2", "3"},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir data;
+        std::string bank = std::string(R"(<level count=")") + c.count + R"(">)";
+        for (int id = 0; id < 3; ++id) {
+            const std::string n = std::to_string(id);
+            bank += R"(<block id=")" + n + R"("><q q="Блок )" + n + R"("/><a a="А" b="Б" c="В" d="Г" r="0"/></block>)";
+        }
+        WriteText(data.Path() / "questions" / "huge" / "q1.xml", bank + "</level>");
+        testing_support::TestRuntime huge{content_testing::DataAt(data.Path())};
+        WriteText(huge.UserDir() / "available_indices.xml",
+                  std::string(R"(<IndicesData><huge q1=")") + c.stored + R"("/></IndicesData>)");
+        XMLQuestionsDataLoader loader("huge");
+        platform::log::ScopedLogCapture log;
+        EXPECT_EQ(Text(loader.GetQuestion(1)), c.served) << c.count << " " << c.stored;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_file((huge.UserDir() / "available_indices.xml").c_str()));
+        EXPECT_STREQ(doc.child("IndicesData").child("huge").attribute("q1").value(), c.next) << c.count;
+        EXPECT_TRUE(loader.GetQuestion(1)) << c.count;  // the same file read again says nothing new
+        EXPECT_EQ(log.Count(Level::Warning), 1) << c.count << " " << c.stored;
+        const std::string line = "questions/huge/q1.xml: count: is \"" + std::string(c.count) + "\", but";
+        EXPECT_TRUE(log.Contains(Level::Warning, line)) << c.count;
+    }
+}
+
 TEST_F(QuestionBankTest, ARungWithNothingToServeGivesNoQuestionAndSaysWhy) {
     struct Case {
         int questionNumber;

@@ -43,8 +43,6 @@ TEST(QuotesTest, ABrokenQuotesFileIsReportedAndServesNothing) {
     const Case cases[] = {
         {nullptr, "quotes/quotes: the quotes file is missing"},
         {R"(<level count="0"></level>)", "quotes/quotes.xml: count: is \"0\"; the file needs at least one quote"},
-        {R"(<level count="два"><block id="0"><q q="x"/><a a="y"/></block></level>)",
-         "quotes/quotes.xml: count: is \"два\"; the file needs at least one quote"},
         {R"(<level count="1"><block id="0">)", "quotes/quotes.xml: not well-formed XML"},
         {R"(<quotes count="1"/>)", "quotes/quotes.xml: the root element is not level"},
         {R"(<level count="2"><block id="0"><q q=""/><a a="y"/></block></level>)",
@@ -62,6 +60,43 @@ TEST(QuotesTest, ABrokenQuotesFileIsReportedAndServesNothing) {
         EXPECT_TRUE(log.Contains(Level::Error, c.expected)) << c.expected;
         EXPECT_THROW(quotes.GetQuote(), ContentError);
     }
+}
+
+TEST(QuotesTest, ACountBeyondTheBlocksHeldReadsOnlyThoseAndSaysSoOnce) {
+    for (const char* count : {"100000", "2147483647"}) {
+        testing_support::TempDir data;
+        content_testing::WriteText(data.Path() / "quotes" / "quotes.xml",
+                                   std::string(R"(<level count=")") + count +
+                                       R"("><block id="0"><q q="Ноль"/><a a="А"/></block>)"
+                                       R"(<block id="2"><q q="Два"/><a a="Б"/></block></level>)");
+        testing_support::TestRuntime runtime{DataAt(data.Path())};
+        XMLQuotesDataLoader quotes;
+        platform::log::ScopedLogCapture log;
+        quotes.Load();
+        ASSERT_TRUE(quotes.IsLoaded()) << quotes.LoadErrorText();
+        EXPECT_EQ(log.Entries().size(), 1u) << count;
+        EXPECT_TRUE(log.Contains(Level::Warning, "quotes/quotes.xml: count: is \"" + std::string(count) + "\", but"))
+            << count;
+        std::set<std::string> drawn;
+        for (int i = 0; i < 20; ++i) drawn.insert(quotes.GetQuote().quote);
+        EXPECT_EQ(drawn, (std::set<std::string>{"Ноль", "Два"})) << count;
+    }
+}
+
+TEST(QuotesTest, ACountThatIsNotANumberLeavesTheGameWithoutAQuoteAndSaysSoOnce) {
+    testing_support::TempDir data;
+    content_testing::WriteText(data.Path() / "quotes" / "quotes.xml",
+                               R"(<level count="два"><block id="0"><q q="x"/><a a="y"/></block></level>)");
+    testing_support::TestRuntime runtime{DataAt(data.Path())};
+    XMLQuotesDataLoader quotes;
+    platform::log::ScopedLogCapture log;
+    quotes.Load();
+    // A quote is decoration: nothing here stops a game from starting.
+    EXPECT_EQ(quotes.LoadErrorText(), "");
+    EXPECT_FALSE(quotes.HasQuotes());
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(Level::Warning, "quotes/quotes.xml: count: is \"два\", not a number"));
+    EXPECT_THROW(quotes.GetQuote(), ContentError);
 }
 
 TEST(QuotesTest, TheShippedQuotesAreAllComplete) {

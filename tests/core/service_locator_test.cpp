@@ -25,6 +25,7 @@ public:
     void Load() override {}
     bool IsLoadingInstant() const override { return true; }
     Quote GetQuote() override { return Quote("Знание — сила.", "Ф. Бэкон"); }
+    bool HasQuotes() const override { return true; }
     std::shared_ptr<Question> GetQuestion(int) override { return nullptr; }
 };
 

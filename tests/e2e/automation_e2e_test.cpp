@@ -123,6 +123,40 @@ TEST(AutomationE2E, BadCommandsAndOptionsAreAnswersNotCrashes) {
     fs::remove_all(user);
 }
 
+TEST(AutomationE2E, NumbersThatAreNotFiniteAreRefused) {
+    const fs::path user = FreshDir();
+    const std::vector<std::string> commands = {"wait nan", "wait inf", "wait -nan",
+                                               "drag name=MenuButton nan nan", "drag name=MenuButton 10 inf"};
+    std::string input;
+    for (const std::string& c : commands) input += c + "\n";
+    GameRun run = RunGame("--headless --automation --user-dir " + user.string(), input + "wait 1\nquit\n");
+    ASSERT_EQ(run.answers.size(), commands.size() + 2) << run.stderrText;
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        EXPECT_EQ(run.answers[i]["ok"], false) << commands[i];
+        EXPECT_NE(run.answers[i].value("error", "").find("finite"), std::string::npos) << commands[i];
+    }
+    EXPECT_EQ(run.answers[commands.size()]["ok"], true);  // the clock still runs
+    fs::remove_all(user);
+}
+
+TEST(AutomationE2E, TemporaryFilesOfAKilledGameAreRemovedAtStart) {
+    const fs::path user = FreshDir();
+    // Written through a temporary "<file>.tmp-<process id>" renamed over the
+    // file; a killed game leaves its temporary behind. 999999999 is above any
+    // process id the system hands out, 1 is always running.
+    const std::vector<std::pair<std::string, bool>> files = {
+        {"available_indices.xml.tmp-999999999", false},
+        {"available_indices.xml.tmp-1", true},  // a game that may still be writing
+        {"available_indices.xml.tmp-notapid", true},
+        {"notes.txt", true},
+    };
+    for (const auto& [name, kept] : files) std::ofstream(user / name) << "<IndicesData/>";
+    GameRun run = RunGame("--headless --automation --user-dir " + user.string(), "quit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    for (const auto& [name, kept] : files) EXPECT_EQ(fs::exists(user / name), kept) << name;
+    fs::remove_all(user);
+}
+
 TEST(AutomationE2E, AnUnwritableUserFolderExitsWithOneClearMessage) {
     const fs::path base = FreshDir();
     const fs::path file = base / "not-a-folder";

@@ -149,6 +149,12 @@ TEST(AudioFileInfo, BrokenFilesAreRefusedWithTheReason) {
         EXPECT_FALSE(platform::ReadAudioFileInfo(file, error).has_value());
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
+    // A clip replaced by a folder is there, but it is no file.
+    const auto folder = dir.Path() / "folder.ogg";
+    std::filesystem::create_directories(folder);
+    std::string error;
+    EXPECT_FALSE(platform::ReadAudioFileInfo(folder, error).has_value());
+    EXPECT_EQ(error, "it is a folder, not a file");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -80,6 +81,10 @@ TEST_F(SdlAudioOutputTest, MissingOrBrokenClipIsOneLogLineAndNoVoice) {
     EXPECT_EQ(log.Count(platform::log::Level::Error), 2);
     EXPECT_TRUE(log.Contains(platform::log::Level::Error, "missing.wav"));
     EXPECT_TRUE(log.Contains(platform::log::Level::Error, "broken.wav"));
+    // A clip replaced by a folder says so, not SDL's guess at a format.
+    std::filesystem::create_directories(_files.Path() / "folder.wav");
+    EXPECT_TRUE(_output->LoadClip(_files.Path() / "folder.wav")->IsSilent());
+    EXPECT_TRUE(log.Contains(platform::log::Level::Error, "folder.wav cannot be played (it is a folder, not a file)"));
 }
 
 TEST_F(SdlAudioOutputTest, EachVoicePausesResumesAndStopsByItself) {

@@ -144,6 +144,21 @@ TEST(SqliteKeyValueStore, AFailedWriteIsLoggedOnceKeptAndWrittenAgainEvenWithThe
     EXPECT_EQ(again.GetInt("Money"), 6);
 }
 
+TEST(SqliteKeyValueStore, ANumberStoredInAnOddFormIsSaidAndRewrittenEvenWithTheValueItReadsAs) {
+    TempDir dir;
+    const auto file = dir.Path() / "prefs.sqlite3";
+    { SqliteKeyValueStore made(file); }
+    OtherConnection(file).Exec("INSERT INTO prefs(key, int_value, text_value) VALUES ('Money', 3.5, NULL)");
+    SqliteKeyValueStore store(file);
+    const auto reading = store.ReadInt("Money");
+    EXPECT_EQ(reading.value, 3);
+    EXPECT_EQ(reading.problem, "holds 3.5, not a whole number");
+    store.SetInt("Money", 3);  // what it reads as: still written, as a whole number
+    OtherConnection other(file);
+    EXPECT_EQ(other.Int("SELECT typeof(int_value) = 'integer' AND int_value = 3 FROM prefs WHERE key = 'Money'"), 1);
+    EXPECT_EQ(store.ReadInt("Money").problem, "");
+}
+
 TEST(SqliteKeyValueStore, AGarbageFileIsMovedAsideNeverDeleted) {
     TempDir dir;
     const auto file = dir.Path() / "prefs.sqlite3";

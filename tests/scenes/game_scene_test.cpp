@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes.hpp"
+#include "content/asset_friends_loader.hpp"
+#include "content/asset_game_theme_data_loader.hpp"
+#include "content/asset_level_loader.hpp"
+#include "app/service_locator_game.hpp"
 #include "audio/game_audio_controller.hpp"
 #include "audio/sound_manager.hpp"
 #include "content/loader.hpp"
@@ -160,6 +164,34 @@ TEST(GameScene, BrokenRecordsAreNamedAndTheMenuComesBack) {
     EXPECT_TRUE(scene.log.Contains(Level::Error, "friends.json"));
     EXPECT_TRUE(scene.log.Contains(Level::Error, "helpBefore"));
     EXPECT_TRUE(scene.log.Contains(Level::Error, "collections.json"));
+}
+
+TEST(GameScene, AContentLoaderMissingFromTheSceneIsSaidAndTheMenuComesBack) {
+    // A scene put together without one of its loaders.
+    using Unset = void (*)(sv::ServiceLocator_Game&);
+    const std::pair<const char*, Unset> missing[] = {
+        {"level", [](sv::ServiceLocator_Game& root) { root._assetLevelLoader = nullptr; }},
+        {"friends", [](sv::ServiceLocator_Game& root) { root._assetFriendsLoader = nullptr; }},
+        {"catalogue", [](sv::ServiceLocator_Game& root) { root.assetGameThemeDataLoader = nullptr; }},
+    };
+    for (const auto& [what, unset] : missing) {
+        SCOPED_TRACE(what);
+        ScopedLogCapture log;
+        testing_support::ScopedFakeAdsSdk ads;
+        testing_support::TestRuntime rt;
+        rt.Prefs().SetString("selectedGameCollection_", "vantor");
+        sv::app::RegisterScenes(rt.Runtime());
+        auto& scenes = rt.Runtime().Scenes();
+        scenes.RegisterScene("GameScene", [build = scenes.BuilderOf("GameScene"), unset](platform::World& world) {
+            build(world);
+            unset(*world.FindObjectOfType<sv::ServiceLocator_Game>());
+        });
+        rt.Runtime().LoadSceneNow("GameScene");
+        rt.RunFrames(2);
+        EXPECT_EQ(scenes.ActiveSceneName(), "MenuScene");
+        EXPECT_TRUE(log.Contains(Level::Error, "a content loader is missing from the scene"));
+        EXPECT_TRUE(log.Contains(Level::Error, "back to the menu"));
+    }
 }
 
 }  // namespace

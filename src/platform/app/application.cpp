@@ -10,6 +10,7 @@
 #include <queue>
 #include <thread>
 
+#include "platform/automation/command_args.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
@@ -46,15 +47,9 @@ void RegisterBuiltinCommands(Automation& automation, Runtime& runtime, bool& qui
         return answer;
     });
     automation.Register("wait", [&runtime](const Automation::Command& c) -> Automation::Result {
-        double seconds = 0;
-        try {
-            std::size_t used = 0;
-            seconds = c.args.size() == 1 ? std::stod(c.args[0], &used) : -1;
-            if (c.args.size() == 1 && used != c.args[0].size()) seconds = -1;
-        } catch (const std::exception&) {
-            seconds = -1;
-        }
-        if (seconds < 0 || seconds > 3600) return Automation::Fail("wait needs seconds between 0 and 3600");
+        const auto parsed = command_args::WaitSeconds(c);
+        if (const auto* error = std::get_if<std::string>(&parsed)) return Automation::Fail(*error);
+        const double seconds = std::get<double>(parsed);
         if (runtime.Virtual()) {
             runtime.AdvanceSeconds(seconds);
             return Automation::Ok({{"time", runtime.Time()}});
@@ -159,6 +154,10 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     if (auto problem = folders::PrepareUserDir(userDir)) {
         std::fprintf(stderr, "sorvel-vantor: %s\n", problem->c_str());
         return 1;
+    }
+    if (const int removed = folders::RemoveStaleTemporaries(userDir); removed > 0) {
+        log::Info("Removed " + std::to_string(removed) + " temporary file(s) a stopped game left in " +
+                  userDir.string());
     }
 
     std::unique_ptr<KeyValueStore> store;

@@ -128,7 +128,7 @@ std::optional<AudioFileInfo> ReadOgg(std::ifstream& in, std::uint64_t fileSize, 
 std::optional<AudioFileInfo> ReadAudioFileInfo(const std::filesystem::path& file, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        error = "no such file";
+        error = std::filesystem::is_directory(file, ec) ? "it is a folder, not a file" : "no such file";
         return std::nullopt;
     }
     const std::uint64_t size = std::filesystem::file_size(file, ec);

@@ -20,7 +20,12 @@ std::shared_ptr<const AudioClip> AudioOutput::LoadClip(const std::filesystem::pa
     const std::string key = file.lexically_normal().string();
     if (auto found = _clips.find(key); found != _clips.end()) return found->second;
     std::string error;
-    std::shared_ptr<const AudioClip> clip = Decode(file, error);
+    std::shared_ptr<const AudioClip> clip;
+    if (std::error_code ec; std::filesystem::is_directory(file, ec)) {
+        error = "it is a folder, not a file";  // a decoder would open it and guess at a format
+    } else {
+        clip = Decode(file, error);
+    }
     if (!clip) {
         log::Error("Audio clip " + file.string() + " cannot be played (" + error + "); it stays silent");
         clip = AudioClip::Silent(file);

@@ -1,11 +1,11 @@
 #include "platform/gameservices/achievement_catalogue.hpp"
 
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/resources/resources.hpp"
 
 namespace platform::gameservices {
 namespace {
@@ -134,11 +134,10 @@ std::variant<AchievementCatalogue, std::string> AchievementCatalogue::Parse(std:
 
 std::variant<AchievementCatalogue, std::string> AchievementCatalogue::Load(const std::filesystem::path& file,
                                                                            std::string_view fileName) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::string(fileName) + ": cannot be read";
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), fileName);
+    std::string why;
+    const auto text = Resources::ReadFile(file, &why);
+    if (!text) return std::string(fileName) + ": cannot be read: " + why;
+    return Parse(*text, fileName);
 }
 
 }  // namespace platform::gameservices

@@ -54,6 +54,10 @@ void SqliteDatabase::Close() {
 }
 
 bool SqliteDatabase::OpenAndCheck(std::string& why) {
+    if (std::error_code ec; std::filesystem::is_directory(_file, ec)) {
+        why = "it is a folder, not a file";
+        return false;
+    }
     if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         why = _db ? sqlite3_errmsg(_db) : "cannot open";
         return false;

@@ -1,8 +1,10 @@
 #include "platform/resources/resources.hpp"
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -27,17 +29,34 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view resourc
         std::filesystem::path candidate = _dataDir / (std::string(resourcePath) + ext);
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
     }
+    for (const char* ext : {".xml", ".json", ".txt"}) {
+        std::filesystem::path candidate = _dataDir / (std::string(resourcePath) + ext);
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    }
     return std::nullopt;
 }
 
-std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file) {
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file, std::string* why) {
     // Plain system calls: banks are read on every question, and this is the
     // shortest way to a file's bytes.
+    const auto fail = [why](int error) -> std::optional<std::string> {
+        if (why) *why = error == EISDIR ? "it is a folder, not a file" : std::strerror(error);
+        return std::nullopt;
+    };
+    const auto notPlain = [why]() -> std::optional<std::string> {
+        if (why) *why = "it is not a plain file";
+        return std::nullopt;
+    };
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return fail(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(info.st_mode) ? fail(EISDIR) : notPlain();
+    }
     std::string text;
     char buffer[16384];
-    bool ok = true;
+    int error = 0;
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got > 0) {
@@ -45,12 +64,12 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& file
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
-            ok = false;
+            error = errno;
             break;
         }
     }
     ::close(fd);
-    if (!ok) return std::nullopt;
+    if (error != 0) return fail(error);
     return text;
 }
 

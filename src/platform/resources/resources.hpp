@@ -17,12 +17,16 @@ public:
 
     // The file behind a resource path (tries .xml, .json, .txt, then the path
     // itself). Nothing when no such file exists or the path leaves the data
-    // folder.
+    // folder. When none is a file but one with an extension is a folder,
+    // that one is given, so that reading it says why it cannot be read
+    // instead of calling it missing.
     std::optional<std::filesystem::path> Resolve(std::string_view resourcePath) const;
     std::optional<std::string> LoadText(std::string_view resourcePath) const;
     bool Exists(std::string_view resourcePath) const { return Resolve(resourcePath).has_value(); }
 
-    static std::optional<std::string> ReadFile(const std::filesystem::path& file);
+    // The whole file, or nothing with the reason in *why ("it is a folder,
+    // not a file", or the system's words).
+    static std::optional<std::string> ReadFile(const std::filesystem::path& file, std::string* why = nullptr);
 
 private:
     std::filesystem::path _dataDir;

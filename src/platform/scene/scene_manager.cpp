@@ -6,6 +6,11 @@ namespace platform {
 
 void SceneManager::RegisterScene(std::string name, Builder builder) { _builders[std::move(name)] = std::move(builder); }
 
+SceneManager::Builder SceneManager::BuilderOf(std::string_view name) const {
+    const auto it = _builders.find(name);
+    return it == _builders.end() ? Builder() : it->second;
+}
+
 bool SceneManager::HasScene(std::string_view name) const { return _builders.find(name) != _builders.end(); }
 
 void SceneManager::LoadScene(std::string_view name) {

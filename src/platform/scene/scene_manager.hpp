@@ -20,6 +20,8 @@ public:
     explicit SceneManager(World& world) : _world(world) {}
 
     void RegisterScene(std::string name, Builder builder);
+    // The builder registered under name, or an empty one.
+    Builder BuilderOf(std::string_view name) const;
     bool HasScene(std::string_view name) const;
 
     // Deferred to the end of the current frame.

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -66,9 +68,43 @@ std::optional<std::filesystem::path> FindDataDir(const std::filesystem::path& ex
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
+// The process id a temporary file's name ends in, if it ends in one.
+std::optional<pid_t> WriterOf(std::string_view name) {
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view digits = name.substr(mark + kTemporaryMark.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size() || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+bool Running(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::error_code entryError;
+        if (!entry.is_regular_file(entryError)) continue;
+        const auto writer = WriterOf(entry.path().filename().string());
+        if (!writer || *writer == ::getpid() || Running(*writer)) continue;
+        if (std::filesystem::remove(entry.path(), entryError)) ++removed;
+    }
+    return removed;
+}
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error) {
     // The process id keeps two running games from writing the same temporary file.
-    static const std::string suffix = ".tmp-" + std::to_string(::getpid());
+    static const std::string suffix = std::string(kTemporaryMark) + std::to_string(::getpid());
     std::filesystem::path temp = file;
     temp += suffix;
     const auto fail = [&](const std::string& why) {

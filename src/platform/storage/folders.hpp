@@ -27,6 +27,12 @@ std::filesystem::path ExecutableDir();
 // killed process never leaves it half-written. No fsync.
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error = nullptr);
 
+// Removes the temporary files WriteFileAtomically left in folder when a game
+// was killed while writing: "<file>.tmp-<process id>" of a process that no
+// longer runs. Those of this process or of a running one (another game on
+// the same folder) stay. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
+
 // Where a damaged file is moved aside: "<file>.damaged-<UTC time>", with
 // "-1", "-2"… added when that name is taken. The file is never deleted.
 std::filesystem::path DamagedAsidePath(const std::filesystem::path& file);

@@ -33,7 +33,8 @@ int ClampToInt(std::int64_t v) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std::move(file)) {
     std::string why;
-    if (OpenAndCheck(why)) {
+    std::error_code existsError;
+    if (OpenAndCheck(why, std::filesystem::exists(_file, existsError))) {
         LoadAll();
         return;
     }
@@ -46,7 +47,7 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : _file(std
         log::Error("The settings store " + _file.string() + " is damaged (" + why + "); moved it to " +
                    aside.string() + " and started with defaults");
     }
-    if (!OpenAndCheck(why)) {
+    if (!OpenAndCheck(why, false)) {
         Close();
         throw std::runtime_error("cannot create the settings store " + _file.string() + ": " + why);
     }
@@ -62,7 +63,11 @@ void SqliteKeyValueStore::Close() {
     _db = nullptr;
 }
 
-bool SqliteKeyValueStore::OpenAndCheck(std::string& why) {
+bool SqliteKeyValueStore::OpenAndCheck(std::string& why, bool existed) {
+    if (std::error_code ec; std::filesystem::is_directory(_file, ec)) {
+        why = "it is a folder, not a file";
+        return false;
+    }
     if (sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         why = _db ? sqlite3_errmsg(_db) : "cannot open";
         return false;
@@ -84,6 +89,18 @@ bool SqliteKeyValueStore::OpenAndCheck(std::string& why) {
         if (!result || std::string(reinterpret_cast<const char*>(result)) != "ok") {
             why = result ? reinterpret_cast<const char*>(result) : "quick check failed";
             return false;
+        }
+    }
+    if (existed) {
+        // A store the game made always has its table: one without it lost
+        // what it held (or never held anything), and the player is told.
+        Statement table(_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+        if (table.stmt && sqlite3_step(table.stmt) != SQLITE_ROW) {
+            std::error_code ec;
+            const bool empty = std::filesystem::file_size(_file, ec) == 0 && !ec;
+            log::Warning("The settings store " + _file.string() +
+                         (empty ? " is an empty file" : " holds no table of settings") +
+                         "; starting with defaults (the wallet at 0)");
         }
     }
     const char* setup =
@@ -112,8 +129,28 @@ void SqliteKeyValueStore::LoadAll() {
         const unsigned char* key = sqlite3_column_text(all.stmt, 0);
         if (!key) continue;
         std::string k(reinterpret_cast<const char*>(key));
-        if (sqlite3_column_type(all.stmt, 1) != SQLITE_NULL) {
-            _cache[k] = static_cast<std::int64_t>(sqlite3_column_int64(all.stmt, 1));
+        const int numberType = sqlite3_column_type(all.stmt, 1);
+        if (numberType == SQLITE_TEXT) {
+            // Only a hand could put a text there: the column makes numbers of
+            // numeric texts. It is a text, not a number.
+            const unsigned char* text = sqlite3_column_text(all.stmt, 1);
+            std::string value(text ? reinterpret_cast<const char*>(text) : "");
+            _oddNumbers[k] = "holds the text \"" + value + "\", not a number";
+            _cache[k] = std::move(value);
+        } else if (numberType == SQLITE_BLOB) {
+            _oddNumbers[k] = "holds bytes, not a number";
+        } else if (numberType != SQLITE_NULL) {
+            // SQLite turns a fraction into a whole number toward zero, and
+            // holds one beyond 64 bits at the nearest end.
+            const std::int64_t value = sqlite3_column_int64(all.stmt, 1);
+            if (numberType == SQLITE_FLOAT) {
+                const unsigned char* text = sqlite3_column_text(all.stmt, 1);
+                _oddNumbers[k] = "holds " + std::string(text ? reinterpret_cast<const char*>(text) : "?") +
+                                 ", not a whole number";
+            } else if (value != ClampToInt(value)) {
+                _oddNumbers[k] = "holds " + std::to_string(value) + ", beyond the whole numbers the game keeps";
+            }
+            _cache[k] = value;
         } else if (sqlite3_column_type(all.stmt, 2) != SQLITE_NULL) {
             const unsigned char* text = sqlite3_column_text(all.stmt, 2);
             _cache[k] = std::string(text ? reinterpret_cast<const char*>(text) : "");
@@ -150,13 +187,16 @@ bool SqliteKeyValueStore::WriteRow(const std::string& key, const Value& value) {
 
 void SqliteKeyValueStore::Put(std::string_view key, Value value) {
     auto kept = _cache.find(key);
-    if (kept != _cache.end() && kept->second == value && !_unsaved.contains(key)) return;  // already stored
+    // Already stored, unless the row holds an odd form of it (3.5 read as 3).
+    const bool stored = kept != _cache.end() && kept->second == value && !_unsaved.contains(key);
+    if (stored && !_oddNumbers.contains(key)) return;
     std::string k(key);
     if (kept != _cache.end()) {
         kept->second = std::move(value);
     } else {
         _cache.emplace(k, std::move(value));
     }
+    _oddNumbers.erase(k);
     _unsaved.insert(std::move(k));
     // Write this key and any earlier ones a failure left behind.
     for (auto it = _unsaved.begin(); it != _unsaved.end();) {
@@ -181,6 +221,12 @@ std::optional<int> SqliteKeyValueStore::GetIntOpt(std::string_view key) const {
     if (it == _cache.end()) return std::nullopt;
     if (const auto* i = std::get_if<std::int64_t>(&it->second)) return ClampToInt(*i);
     return std::nullopt;
+}
+
+KeyValueStore::IntReading SqliteKeyValueStore::ReadInt(std::string_view key) const {
+    const auto odd = _oddNumbers.find(key);
+    if (odd != _oddNumbers.end()) return {GetIntOpt(key), odd->second};
+    return KeyValueStore::ReadInt(key);
 }
 
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {

@@ -3,7 +3,9 @@
 // table prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT), one
 // value set per row, every write committed at once in WAL mode with
 // synchronous=NORMAL. A file that is not a database, or fails its quick
-// check, is moved aside and a fresh store is started.
+// check, is moved aside and a fresh store is started. A file that was there
+// but is empty or holds no prefs table starts from defaults with one line
+// saying so.
 //
 // Values are also kept in memory: if a write fails (a full disk), the game
 // goes on with the value and the write is tried again with the next one. A
@@ -37,6 +39,10 @@ public:
     void SetInt(std::string_view key, int value) override;
     std::optional<std::string> GetText(std::string_view key) const override;
     void SetString(std::string_view key, std::string_view value) override;
+    // A number stored as a fraction, beyond int, as a text or as bytes is
+    // said here (the value the other reads give stays as before).
+    IntReading ReadInt(std::string_view key) const override;
+    std::string Name() const override { return _file.string(); }
 
     const std::filesystem::path& File() const { return _file; }
     // Where a damaged file was moved, when it was.
@@ -45,7 +51,7 @@ public:
 
 private:
     using Value = std::variant<std::int64_t, std::string>;
-    bool OpenAndCheck(std::string& why);
+    bool OpenAndCheck(std::string& why, bool existed);
     void Close();
     void LoadAll();
     bool WriteRow(const std::string& key, const Value& value);
@@ -56,6 +62,9 @@ private:
     sqlite3_stmt* _put = nullptr;  // the upsert, prepared at its first use and kept
     std::map<std::string, Value, std::less<>> _cache;
     std::set<std::string, std::less<>> _unsaved;
+    // What was odd about a key's stored number when the file was read; gone
+    // once the key is written.
+    std::map<std::string, std::string, std::less<>> _oddNumbers;
     std::optional<std::filesystem::path> _movedAside;
     bool _reportedWriteFailure = false;
 };

@@ -1,10 +1,10 @@
 #include "platform/ui/ui_automation.hpp"
 
-#include <charconv>
 #include <memory>
 
 #include "platform/runtime/runtime.hpp"
 #include "platform/automation/automation.hpp"
+#include "platform/automation/command_args.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -18,13 +18,6 @@ constexpr std::int64_t kDragMicros = 300'000;
 bool WithinPath(const std::string& path, const std::string& prefix) {
     if (prefix.empty() || path.size() < prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
     return path.size() == prefix.size() || path[prefix.size()] == '/';
-}
-
-std::optional<float> ParseNumber(const std::string& s) {
-    float v = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc{} || r.ptr != s.data() + s.size()) return std::nullopt;
-    return v;
 }
 
 Json Element(const UiElement& e) {
@@ -73,22 +66,15 @@ void RegisterUiCommands(Automation& automation, UiSystem& ui, Runtime& runtime) 
     });
 
     automation.Register("drag", [&ui, &runtime](const Automation::Command& c) -> Automation::Result {
-        if (c.args.size() < 3) return Automation::Fail("drag needs a selector and a window point: drag SELECTOR X Y");
-        auto x = ParseNumber(c.args[c.args.size() - 2]);
-        auto y = ParseNumber(c.args[c.args.size() - 1]);
-        if (!x || !y) return Automation::Fail("drag needs the window point as two numbers");
-        // The selector is everything before the point (a text may hold spaces).
-        std::string selector = c.rest;
-        for (int i = 0; i < 2; ++i) {
-            const auto cut = selector.find_last_of(" \t");
-            selector = selector.substr(0, cut);
-            while (!selector.empty() && (selector.back() == ' ' || selector.back() == '\t')) selector.pop_back();
-        }
+        const auto parsed = command_args::Drag(c);
+        if (const auto* failure = std::get_if<std::string>(&parsed)) return Automation::Fail(*failure);
+        const auto& request = std::get<command_args::DragRequest>(parsed);
+        const std::string& selector = request.selector;
         std::string error;
         auto target = ui.Find(selector, false, error);
         if (!target) return Automation::Fail(error);
         const float ppp = ui.PixelsPerPoint();
-        const Vec2 from = target->center, to{*x * ppp, *y * ppp};
+        const Vec2 from = target->center, to{request.x * ppp, request.y * ppp};
         struct State {
             std::int64_t start = -1;
             bool released = false;
