@@ -55,6 +55,10 @@ void Dialog::Init(platform::SceneObject* modalsHolder, platform::SceneObject* bl
     if (blackTint) SetTint(0.0f, false);
     SetDismissible(dismissible);
     InitDialogPositions();
+    // Until it opens, an unseen dialog takes no tap and no key: a side dialog
+    // parked beyond the edge would otherwise swallow the taps over the strip
+    // its outside-click area spans (its open turns the group on again).
+    SetGroup(false, false);
 }
 
 float Dialog::Width() const {
@@ -212,7 +216,9 @@ void Dialog::Show() {
 }
 
 void Dialog::Close() {
-    if (!_built) return;
+    // A dialog that is not on show has nothing to close: replaying the close
+    // would hide its next opening and run BeforeHide twice.
+    if (!_built || !_onShow) return;
     _open = false;
     _animationSequenceClose.Restart();
 }

@@ -15,6 +15,8 @@
 #include "platform/log/log.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "ui/common/dialog_frame.hpp"
@@ -281,6 +283,38 @@ TEST_F(DialogStage, ShowingAgainWhileOpenRestartsTheOpenAndCloseMayCutItShort) {
     left->Close();  // while opening: the close runs to its end
     Frames(1.0);
     EXPECT_FALSE(left->Object().ActiveSelf());
+}
+
+TEST_F(DialogStage, AnUnopenedDialogTakesNoTapAndAClosedOneIgnoresAnotherClose) {
+    // A button under where a parked right-hand dialog's outside area lies.
+    platform::SceneObject& page = engine.World().CreateObject("Page");
+    page.AddComponent<platform::Canvas>();
+    platform::SceneObject& under = page.CreateChild("Under");
+    under.Transform().Anchor({1, 0.5f});
+    under.Transform().pivot = {1, 0.5f};
+    under.Transform().sizeDelta = {200, 200};
+    under.AddComponent<platform::Image>();
+    int taps = 0;
+    under.AddComponent<platform::Button>().onClick.AddListener([&taps] { ++taps; });
+    auto* right = DialogManager::ShowDialog<RightDialog>();
+    engine.RunFrames(1);
+    ui.Input().Push(platform::InputEvent::PointerDown({1000, 960}));
+    ui.Input().Push(platform::InputEvent::PointerUp({1000, 960}));
+    engine.RunFrames(1);
+    EXPECT_EQ(taps, 1) << "the parked dialog let the tap through";
+
+    right->Show();
+    Frames(1.0);
+    right->Close();
+    Frames(1.0);
+    EXPECT_EQ(right->beforeHides, 1);
+    right->Close();  // already closed: nothing to replay
+    Frames(1.0);
+    EXPECT_EQ(right->beforeHides, 1);
+    right->Show();
+    Frames(1.0);
+    EXPECT_TRUE(right->Object().ActiveSelf()) << "the next opening stays open";
+    EXPECT_TRUE(right->IsOpen());
 }
 
 }  // namespace
