@@ -32,6 +32,10 @@ void AskTheAudienceAsideDialog::Show(const std::vector<int>& audienceDecisionPer
     FillSliders(audienceDecisionPercents);
 }
 
+void AskTheAudienceAsideDialog::Close() {
+    if (IsOnShow()) Dialog::Close();
+}
+
 // A vote shorter than four answers leaves the missing ones as they were.
 void AskTheAudienceAsideDialog::FillPercents(const std::vector<int>& percents) {
     const platform::WeakRef<platform::Text>* labels[] = {&_aPercentsText, &_bPercentsText, &_cPercentsText,

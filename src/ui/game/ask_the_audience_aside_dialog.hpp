@@ -33,6 +33,9 @@ public:
     // Opens the dialog with the share of the vote of each answer, in answer order.
     void Show(const std::vector<int>& audienceDecisionPercents);
     using Dialog::Show;
+    // Slides the vote away; nothing when it is not on show (a close replayed
+    // on a hidden dialog would hide its next opening).
+    void Close() override;
 
 protected:
     void Awake() override;

@@ -33,6 +33,10 @@ void ProgressListAsideDialog::OnDestroy() {
     Dialog::OnDestroy();
 }
 
+void ProgressListAsideDialog::Close() {
+    if (IsOnShow()) Dialog::Close();
+}
+
 ProgressListUIElement* ProgressListAsideDialog::Row(int rung) const {
     if (rung < 1 || rung > static_cast<int>(_progressListUIElements.size())) return nullptr;
     return _progressListUIElements[static_cast<std::size_t>(rung - 1)].Get();

@@ -32,6 +32,10 @@ public:
 
     void Init(platform::SceneObject* modalsHolder, platform::SceneObject* blackTint) override;
 
+    // Slides the list away; nothing when it is not on show (a close replayed
+    // on a hidden dialog would hide its next opening).
+    void Close() override;
+
     // The row of a rung (1 to 15), or null.
     ProgressListUIElement* Row(int rung) const;
 
