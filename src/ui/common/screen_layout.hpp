@@ -13,7 +13,7 @@ struct AsideGameDialogsLayout {
     float spacing = 24.0f;
     float captionSize = 30.0f;
     // The audience vote: four bars side by side.
-    float barHeight = 860.0f;
+    float barHeight = 1000.0f;
     float barWidth = 120.0f;
     float percentSize = 46.0f;
     float letterSize = 52.0f;
