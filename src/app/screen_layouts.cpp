@@ -25,6 +25,11 @@ const ScreenLayout& LandscapeLayout() {
         .titleSize = 52.0f,
         .bodySize = 36.0f,
         .captionSize = 34.0f,
+        .asideGame = {.padding = 30.0f, .spacing = 14.0f, .captionSize = 26.0f, .barHeight = 540.0f,
+                      .barWidth = 104.0f, .percentSize = 40.0f, .letterSize = 44.0f, .rowHeight = 50.0f,
+                      .rowTextSize = 32.0f, .rowNumberWidth = 64.0f, .markerSize = 34.0f, .photoSize = 110.0f,
+                      .nameSize = 40.0f, .bubbleTextSize = 30.0f, .bubblePadding = 18.0f, .bubbleRadius = 22.0f,
+                      .bubbleSpacing = 8.0f, .groupSpacing = 22.0f, .bubbleInset = 100.0f},
     };
     return layout;
 }

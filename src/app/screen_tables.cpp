@@ -8,6 +8,10 @@
 #include "ui/common/dialog_manager.hpp"
 #include "ui/common/dialog_templates.hpp"
 #include "ui/common/simple_dialog.hpp"
+#include "ui/game/ask_friend_aside_dialog.hpp"
+#include "ui/game/ask_the_audience_aside_dialog.hpp"
+#include "ui/game/aside_game_dialog_templates.hpp"
+#include "ui/game/progress_list_aside_dialog.hpp"
 
 namespace sv::app {
 
@@ -35,6 +39,22 @@ const SceneTable& SharedTable() {
     return table;
 }
 
+// The game scene's screens: its side dialogs are kept for the whole scene.
+const SceneTable& GameTable() {
+    static const SceneTable table{
+        .dialogs =
+            {
+                DialogRow::Kept<ProgressListAsideDialog>("[Modal] Progress List", kProgressListDialogSide,
+                                                         BuildProgressListAsideDialog),
+                DialogRow::Kept<AskTheAudienceAsideDialog>("[Modal] Ask the Audience", kAudienceDialogSide,
+                                                           BuildAskTheAudienceAsideDialog),
+                DialogRow::Kept<AskFriendAsideDialog>("[Modal] Phone a Friend", kFriendDialogSide,
+                                                      BuildAskFriendAsideDialog),
+            },
+    };
+    return table;
+}
+
 // The toolkit's own page: one dialog class per placement, to watch the motion.
 const SceneTable& GalleryTable() {
     static const SceneTable table{
@@ -55,7 +75,7 @@ const SceneTable& GalleryTable() {
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 
 const std::vector<const SceneTable*>& AllTables() {
-    static const std::vector<const SceneTable*> tables{&SharedTable(), &GalleryTable()};
+    static const std::vector<const SceneTable*> tables{&SharedTable(), &GameTable(), &GalleryTable()};
     return tables;
 }
 

@@ -4,6 +4,7 @@
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/gallery/gallery_kit.hpp"
 #include "app/gallery/gallery_sections.hpp"
+#include "app/gallery/in_game_dialogs_section.hpp"
 #include "app/gui_holder_builder.hpp"
 #include "app/screen_table.hpp"
 #include "audio/sound_manager.hpp"
@@ -88,6 +89,7 @@ void BuildGallery(World& world) {
 
     BuildControlsSection(page);
     BuildDialogsSection(page);
+    BuildInGameDialogsSection(page);
     BuildTextSection(page);
     BuildPicturesSection(page);
     BuildLayoutSection(page);

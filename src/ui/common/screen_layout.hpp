@@ -6,6 +6,33 @@
 
 namespace sv {
 
+// The game screen's side dialogs: the audience vote, the friend chat and the
+// ladder of sums.
+struct AsideGameDialogsLayout {
+    float padding = 48.0f;  // inside the strip, on every side
+    float spacing = 24.0f;
+    float captionSize = 30.0f;
+    // The audience vote: four bars side by side.
+    float barHeight = 1000.0f;
+    float barWidth = 120.0f;
+    float percentSize = 46.0f;
+    float letterSize = 52.0f;
+    // The ladder: 15 rows.
+    float rowHeight = 88.0f;
+    float rowTextSize = 40.0f;
+    float rowNumberWidth = 80.0f;
+    float markerSize = 44.0f;
+    // The chat.
+    float photoSize = 150.0f;
+    float nameSize = 46.0f;
+    float bubbleTextSize = 34.0f;
+    float bubblePadding = 22.0f;
+    float bubbleRadius = 26.0f;
+    float bubbleSpacing = 10.0f;
+    float groupSpacing = 30.0f;
+    float bubbleInset = 110.0f;  // the side a bubble leaves free
+};
+
 struct ScreenLayout {
     platform::Vec2 canvas{1080.0f, 1920.0f};  // the reference resolution
     float margin = 48.0f;                     // from the screen's edges
@@ -23,6 +50,7 @@ struct ScreenLayout {
     float titleSize = 56.0f;
     float bodySize = 38.0f;
     float captionSize = 36.0f;
+    AsideGameDialogsLayout asideGame{};
 };
 
 }  // namespace sv
