@@ -25,6 +25,13 @@ const ScreenLayout& LandscapeLayout() {
         .titleSize = 52.0f,
         .bodySize = 36.0f,
         .captionSize = 34.0f,
+        .questionSize = {1840.0f, 230.0f},
+        .questionTextSize = 44.0f,
+        .questionTextMinSize = 28.0f,
+        .answerSize = {900.0f, 128.0f},
+        .answerTextSize = 38.0f,
+        .answerTextMinSize = 26.0f,
+        .timerSize = 150.0f,
     };
     return layout;
 }

@@ -8,6 +8,10 @@
 #include "ui/common/dialog_manager.hpp"
 #include "ui/common/dialog_templates.hpp"
 #include "ui/common/simple_dialog.hpp"
+#include "ui/game/answer_widget.hpp"
+#include "ui/game/game_timer_widget.hpp"
+#include "ui/game/game_widget_templates.hpp"
+#include "ui/game/question_widget.hpp"
 
 namespace sv::app {
 
@@ -35,6 +39,28 @@ const SceneTable& SharedTable() {
     return table;
 }
 
+// The game screen's dialogs and widgets.
+const SceneTable& GameTable() {
+    static const SceneTable table{
+        .templates =
+            {
+                TemplateRow::Of<AnswerWidget>(std::string(kGameWidgetsFolder) + AnswerWidgetName(0),
+                                              [](const ScreenLayout& l) { return BuildAnswerWidget(l, 0); }),
+                TemplateRow::Of<AnswerWidget>(std::string(kGameWidgetsFolder) + AnswerWidgetName(1),
+                                              [](const ScreenLayout& l) { return BuildAnswerWidget(l, 1); }),
+                TemplateRow::Of<AnswerWidget>(std::string(kGameWidgetsFolder) + AnswerWidgetName(2),
+                                              [](const ScreenLayout& l) { return BuildAnswerWidget(l, 2); }),
+                TemplateRow::Of<AnswerWidget>(std::string(kGameWidgetsFolder) + AnswerWidgetName(3),
+                                              [](const ScreenLayout& l) { return BuildAnswerWidget(l, 3); }),
+                TemplateRow::Of<QuestionWidget>(std::string(kGameWidgetsFolder) + "QuestionWidget",
+                                                BuildQuestionWidget),
+                TemplateRow::Of<GameTimerWidget>(std::string(kGameWidgetsFolder) + "GameTimerWidget",
+                                                 BuildGameTimerWidget),
+            },
+    };
+    return table;
+}
+
 // The toolkit's own page: one dialog class per placement, to watch the motion.
 const SceneTable& GalleryTable() {
     static const SceneTable table{
@@ -55,7 +81,7 @@ const SceneTable& GalleryTable() {
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 
 const std::vector<const SceneTable*>& AllTables() {
-    static const std::vector<const SceneTable*> tables{&SharedTable(), &GalleryTable()};
+    static const std::vector<const SceneTable*> tables{&SharedTable(), &GameTable(), &GalleryTable()};
     return tables;
 }
 

@@ -4,6 +4,7 @@
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/gallery/gallery_kit.hpp"
 #include "app/gallery/gallery_sections.hpp"
+#include "app/gallery/game_widgets_section.hpp"
 #include "app/gui_holder_builder.hpp"
 #include "app/screen_table.hpp"
 #include "audio/sound_manager.hpp"
@@ -98,6 +99,7 @@ void BuildGallery(World& world) {
     SceneObject& page = BuildScrollView(root);
     BuildHeader(root);  // over the page, which scrolls beneath it
 
+    BuildGameWidgetsSection(page);
     BuildControlsSection(page);
     BuildDialogsSection(page);
     BuildTextSection(page);
