@@ -99,13 +99,13 @@ void BuildGallery(World& world) {
     SceneObject& page = BuildScrollView(root);
     BuildHeader(root);  // over the page, which scrolls beneath it
 
-    BuildGameWidgetsSection(page);
     BuildControlsSection(page);
     BuildDialogsSection(page);
     BuildTextSection(page);
     BuildPicturesSection(page);
     BuildLayoutSection(page);
     BuildEffectsSection(page);
+    BuildGameWidgetsSection(page);
 }
 
 void RegisterGalleryScene(Runtime& runtime) {

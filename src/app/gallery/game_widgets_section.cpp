@@ -105,7 +105,7 @@ void BuildGameWidgetsSection(platform::SceneObject& page) {
     platform::SceneObject& body =
         Section(page, "GameWidgetsSection", "Игровой экран",
                 "Вопрос, таймер и шесть видов ответа. Виды различаются не только цветом, но и обводкой, формой и "
-                "значком. Клавиши A–D и 1–4 нажимают первые четыре ответа; нажатый ответ ждёт вердикта.");
+                "значком. Нажатый ответ ждёт вердикта; в игре ответы нажимают и клавиши A–D и 1–4.");
     auto& demo = body.AddComponent<GalleryAnswersDemo>();
     ServiceLocator::Current().Register<EventBus>(&demo.Bus());
 
@@ -143,8 +143,8 @@ void BuildGameWidgetsSection(platform::SceneObject& page) {
     for (std::size_t i = 0; i < kLooks.size(); ++i) {
         std::unique_ptr<platform::SceneObject> built = BuildAnswerWidget(layout, static_cast<int>(i % kAnswersCount));
         built->SetName(kLooks[i].name);
-        // Only the first four keep their keys, so each key presses one plate.
-        if (i >= kAnswersCount) built->GetComponent<platform::Button>()->keys.clear();
+        // The page's other sections have keys of their own: here the plates are pressed by pointer.
+        built->GetComponent<platform::Button>()->keys.clear();
         platform::SceneObject& plate = answers.AddChild(std::move(built));
         auto* widget = plate.GetComponent<AnswerWidget>();
         widget->Init(static_cast<int>(i));
