@@ -30,6 +30,13 @@ const ScreenLayout& LandscapeLayout() {
                       .rowTextSize = 32.0f, .rowNumberWidth = 64.0f, .markerSize = 34.0f, .photoSize = 110.0f,
                       .nameSize = 40.0f, .bubbleTextSize = 30.0f, .bubblePadding = 18.0f, .bubbleRadius = 22.0f,
                       .bubbleSpacing = 8.0f, .groupSpacing = 22.0f, .bubbleInset = 100.0f},
+        .questionSize = {1840.0f, 230.0f},
+        .questionTextSize = 44.0f,
+        .questionTextMinSize = 28.0f,
+        .answerSize = {900.0f, 128.0f},
+        .answerTextSize = 38.0f,
+        .answerTextMinSize = 26.0f,
+        .timerSize = 150.0f,
     };
     return layout;
 }

@@ -12,6 +12,10 @@
 #include "ui/game/ask_the_audience_aside_dialog.hpp"
 #include "ui/game/aside_game_dialog_templates.hpp"
 #include "ui/game/progress_list_aside_dialog.hpp"
+#include "ui/game/answer_widget.hpp"
+#include "ui/game/game_timer_widget.hpp"
+#include "ui/game/game_widget_templates.hpp"
+#include "ui/game/question_widget.hpp"
 
 namespace sv::app {
 
@@ -39,7 +43,8 @@ const SceneTable& SharedTable() {
     return table;
 }
 
-// The game scene's screens: its side dialogs are kept for the whole scene.
+// The game scene's screens: its side dialogs are kept for the whole scene, its
+// widgets are templates the game view places.
 const SceneTable& GameTable() {
     static const SceneTable table{
         .dialogs =
@@ -50,6 +55,21 @@ const SceneTable& GameTable() {
                                                            BuildAskTheAudienceAsideDialog),
                 DialogRow::Kept<AskFriendAsideDialog>("[Modal] Phone a Friend", kFriendDialogSide,
                                                       BuildAskFriendAsideDialog),
+            },
+        .templates =
+            {
+                TemplateRow::Of<AnswerWidget>(std::string(kGameWidgetsFolder) + AnswerWidgetName(0),
+                                              [](const ScreenLayout& l) { return BuildAnswerWidget(l, 0); }),
+                TemplateRow::Of<AnswerWidget>(std::string(kGameWidgetsFolder) + AnswerWidgetName(1),
+                                              [](const ScreenLayout& l) { return BuildAnswerWidget(l, 1); }),
+                TemplateRow::Of<AnswerWidget>(std::string(kGameWidgetsFolder) + AnswerWidgetName(2),
+                                              [](const ScreenLayout& l) { return BuildAnswerWidget(l, 2); }),
+                TemplateRow::Of<AnswerWidget>(std::string(kGameWidgetsFolder) + AnswerWidgetName(3),
+                                              [](const ScreenLayout& l) { return BuildAnswerWidget(l, 3); }),
+                TemplateRow::Of<QuestionWidget>(std::string(kGameWidgetsFolder) + "QuestionWidget",
+                                                BuildQuestionWidget),
+                TemplateRow::Of<GameTimerWidget>(std::string(kGameWidgetsFolder) + "GameTimerWidget",
+                                                 BuildGameTimerWidget),
             },
     };
     return table;

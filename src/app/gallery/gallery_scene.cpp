@@ -5,9 +5,11 @@
 #include "app/gallery/gallery_kit.hpp"
 #include "app/gallery/gallery_sections.hpp"
 #include "app/gallery/in_game_dialogs_section.hpp"
+#include "app/gallery/game_widgets_section.hpp"
 #include "app/gui_holder_builder.hpp"
 #include "app/screen_table.hpp"
 #include "audio/sound_manager.hpp"
+#include "core/event_bus.hpp"
 #include "core/gui_holder.hpp"
 #include "core/service_locator.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -26,6 +28,13 @@ namespace sv::gallery {
 using namespace platform;
 
 namespace {
+
+// The page's event bus, for the game's screens shown on it. It outlives every
+// page, so the screens that listen to it can always leave it at their teardown.
+EventBus& PageBus() {
+    static EventBus bus;
+    return bus;
+}
 
 constexpr float kHeaderHeight = 170.0f;
 
@@ -80,6 +89,7 @@ void BuildGallery(World& world) {
     ServiceLocator::Initialize();
     ServiceLocator::Current().Register<GUIHolder>(&app::BuildGuiHolder(world, "GUIHolder", {.active = true}));
     ServiceLocator::Current().Register<SoundManager>(&SoundManager::Asset());
+    ServiceLocator::Current().Register<EventBus>(&PageBus());
     SceneObject& root = world.CreateObject("GalleryCanvas");
     auto& canvas = root.AddComponent<Canvas>();
     canvas.referenceResolution = Vec2{1080, 1920};
@@ -94,6 +104,7 @@ void BuildGallery(World& world) {
     BuildPicturesSection(page);
     BuildLayoutSection(page);
     BuildEffectsSection(page);
+    BuildGameWidgetsSection(page);
 }
 
 void RegisterGalleryScene(Runtime& runtime) {

@@ -21,10 +21,8 @@ namespace sv::gallery {
 
 namespace {
 
-// The bus the game scene would have. It outlives every page of the gallery,
-// so the dialogs that listen to it can always leave it at their teardown.
+// What the section remembers between presses.
 struct GalleryBus {
-    EventBus bus;
     int question = 0;  // the last question shown on the ladder
 };
 
@@ -69,7 +67,6 @@ void BuildInGameDialogsSection(platform::SceneObject& page) {
                                                            : platform::ScreenOrientation::Portrait);
     GalleryBus& stage = Stage();
     stage.question = 0;
-    ServiceLocator::Current().Register<EventBus>(&stage.bus);
     // Made up front, as the game screen makes them, so the ladder hears every signal.
     DialogManager::ClearSavedDialogs();
     DialogManager::ShowDialog<ProgressListAsideDialog>();
@@ -92,14 +89,14 @@ void BuildInGameDialogsSection(platform::SceneObject& page) {
     platform::SceneObject& signals = Row(body, "LadderSignalsRow", 110);
     PlateButton(signals, "NextQuestion", "Вопрос +1", 290, 96).onClick.AddListener([&stage] {
         stage.question = stage.question % 15 + 1;
-        stage.bus.Invoke(ShowQuestionSignal(stage.question, nullptr));
+        ServiceLocator::Current().Get<EventBus>()->Invoke(ShowQuestionSignal(stage.question, nullptr));
     });
     PlateButton(signals, "FixFireproof", "Несгораемые", 290, 96).onClick.AddListener([&stage] {
-        stage.bus.Invoke(ScoreControllerReadySignal({5, 10}));
+        ServiceLocator::Current().Get<EventBus>()->Invoke(ScoreControllerReadySignal({5, 10}));
     });
     PlateButton(signals, "StopGame", "Конец игры", 290, 96).onClick.AddListener([&stage] {
         stage.question = 0;
-        stage.bus.Invoke(GameStopSignal());
+        ServiceLocator::Current().Get<EventBus>()->Invoke(GameStopSignal());
     });
 }
 

@@ -51,6 +51,15 @@ struct ScreenLayout {
     float bodySize = 38.0f;
     float captionSize = 36.0f;
     AsideGameDialogsLayout asideGame{};
+    // The game screen's widgets: the question plate, one answer plate and the
+    // timer; their texts shrink between the two sizes to fit.
+    platform::Vec2 questionSize{984.0f, 330.0f};
+    float questionTextSize = 46.0f;
+    float questionTextMinSize = 28.0f;
+    platform::Vec2 answerSize{984.0f, 136.0f};
+    float answerTextSize = 40.0f;
+    float answerTextMinSize = 26.0f;
+    float timerSize = 160.0f;
 };
 
 }  // namespace sv
