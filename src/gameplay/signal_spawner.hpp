@@ -12,8 +12,9 @@
 // the chat resumes it, and the second that was under way ends at once (with
 // 12 seconds left when the chat opened, 11 shows the moment it closes).
 
-#include "core/subscriptions.hpp"
+#include "core/question_time.hpp"
 #include "core/service_locator.hpp"
+#include "core/subscriptions.hpp"
 #include "platform/scene/component.hpp"
 #include "platform/scene/named.hpp"
 #include "platform/scene/routine.hpp"
@@ -32,7 +33,7 @@ struct CloseLifelineDialogSignal;
 
 class SignalSpawner : public platform::Named<SignalSpawner, platform::Component>, public IService {
 public:
-    static constexpr int QUESTION_TIME = 30;  // seconds; the level's own timer length is not used
+    static constexpr int QUESTION_TIME = kQuestionTimeSeconds;  // seconds; the level's own timer length is not used
     static constexpr double SHIELDED_SUSPENSE = 0.8;
     static constexpr double SHIELDED_REVEAL = 1.4;
     static constexpr double SUSPENSE = 1.4;

@@ -8,7 +8,7 @@
 #include "core/event_bus.hpp"
 #include "core/service_locator.hpp"
 #include "core/signals_game.hpp"
-#include "gameplay/signal_spawner.hpp"
+#include "core/question_time.hpp"
 #include "platform/ui/text.hpp"
 
 namespace sv {
@@ -25,7 +25,7 @@ std::string Seconds(float value) {
 }  // namespace
 
 const char* GameTimerWidget::FullTimeText() {
-    static const std::string text = std::to_string(SignalSpawner::QUESTION_TIME);
+    static const std::string text = std::to_string(kQuestionTimeSeconds);
     return text.c_str();
 }
 
