@@ -21,6 +21,10 @@
 #include "services/achievement_manager.hpp"
 #include "services/ads_controller.hpp"
 #include "services/game_services_manager.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/scene/world.hpp"
+#include "ui/common/views_manager.hpp"
+#include "ui/game/game_over_templates.hpp"
 
 namespace sv::app {
 namespace {
@@ -45,10 +49,22 @@ void BuildMenu(platform::World& world) {
     root.assetGameThemeDataLoader = &BuildComponent<AssetGameThemeDataLoader>(world, "AssetGameThemeDataLoader");
 }
 
+// The game scene's views, laid out for the holder's orientation, in the
+// holder's views manager (the one of the holder not picked never starts them).
+void AddGameViews(platform::World& world, GUIHolder& holder, const ScreenLayout& layout) {
+    auto* views = holder.Object().GetComponent<ViewsManager>();
+    platform::SceneObject& gameOver = world.SceneRoot().AddChild(BuildGameOverView(layout));
+    views->views.emplace_back(gameOver.GetComponent<View>());
+}
+
 void BuildGame(platform::World& world) {
     auto& root = world.CreateObject("ServiceLocator").AddComponent<ServiceLocator_Game>();
-    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait");
-    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape");
+    GUIHolder& portrait = BuildGuiHolder(world, "GUIHolder Portrait");
+    GUIHolder& landscape = BuildGuiHolder(world, "GUIHolder Landscape");
+    AddGameViews(world, portrait, PortraitLayout());
+    AddGameViews(world, landscape, LandscapeLayout());
+    root._guiHolderPortrait = &portrait;
+    root._guiHolderLandscape = &landscape;
     root._soundManager = &SoundManager::Asset();
     root._levelController = &BuildComponent<LevelController>(world, "LevelController");
     root._signalSpawner = &BuildComponent<SignalSpawner>(world, "SignalSpawner");

@@ -25,6 +25,11 @@ const ScreenLayout& LandscapeLayout() {
         .titleSize = 52.0f,
         .bodySize = 36.0f,
         .captionSize = 34.0f,
+        .gameOverWidth = 1140.0f,
+        .gameOverButtonSize = {540.0f, 92.0f},
+        .prizeSize = 84.0f,
+        .quoteSize = 34.0f,
+        .walletSize = {330.0f, 88.0f},
     };
     return layout;
 }

@@ -8,6 +8,8 @@
 #include "ui/common/dialog_manager.hpp"
 #include "ui/common/dialog_templates.hpp"
 #include "ui/common/simple_dialog.hpp"
+#include "ui/game/game_over_templates.hpp"
+#include "ui/game/try_collection_dialog.hpp"
 
 namespace sv::app {
 
@@ -35,6 +37,14 @@ const SceneTable& SharedTable() {
     return table;
 }
 
+// The game scene's own dialogs.
+const SceneTable& GameTable() {
+    static const SceneTable table{
+        .dialogs = {DialogRow::Of<TryCollectionDialog>("[Modal] Try Collection", BuildTryCollectionDialog)},
+    };
+    return table;
+}
+
 // The toolkit's own page: one dialog class per placement, to watch the motion.
 const SceneTable& GalleryTable() {
     static const SceneTable table{
@@ -55,7 +65,7 @@ const SceneTable& GalleryTable() {
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 
 const std::vector<const SceneTable*>& AllTables() {
-    static const std::vector<const SceneTable*> tables{&SharedTable(), &GalleryTable()};
+    static const std::vector<const SceneTable*> tables{&SharedTable(), &GameTable(), &GalleryTable()};
     return tables;
 }
 
