@@ -11,6 +11,9 @@
 #include "core/string_constants.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/input/input_event.hpp"
+#include "platform/ui/ui_system.hpp"
+#include "ui/common/dialog_manager.hpp"
 #include "ui/common/money_format.hpp"
 #include "ui/common/views_manager.hpp"
 #include "ui/game/game_over_stage.hpp"
@@ -181,6 +184,27 @@ TEST(GameOverView, PlayAgainReturnsToTheGameViewAndTheExitLoadsTheMenu) {
     ASSERT_TRUE(stage.View().Object().ActiveSelf());
     stage.Press("ExitToMenuButton");
     EXPECT_TRUE(stage.Runtime().Scenes().HasPendingLoad());
+}
+
+TEST(GameOverView, EscapeDoesNothingOnItButClosesTheTrialDialogOverIt) {
+    GameOverStage stage({.collection = 1, .trials = 1});
+    platform::UiSystem ui(stage.Runtime(), nullptr);
+    stage.TakeTheMoney();
+    auto escape = [&] {
+        ui.Input().Push(platform::InputEvent::KeyDown(platform::Key::Escape));
+        stage.Advance(0.1);
+    };
+    escape();
+    EXPECT_TRUE(stage.View().Object().ActiveSelf());
+    EXPECT_FALSE(stage.Runtime().Scenes().HasPendingLoad());
+    stage.Press("TryButton");
+    stage.Advance(1.0);
+    ASSERT_NE(sv::DialogManager::Topmost(), nullptr);
+    escape();
+    stage.Advance(1.5);
+    EXPECT_EQ(sv::DialogManager::Topmost(), nullptr);
+    EXPECT_TRUE(stage.View().Object().ActiveSelf());
+    EXPECT_FALSE(stage.Runtime().Scenes().HasPendingLoad());
 }
 
 }  // namespace
