@@ -1,7 +1,8 @@
 #pragma once
 // The real game scene with its real game-over view, played to its end through
 // the game's signals: a common untimed game on a collection that is free,
-// bought or being tried, a scripted ads SDK and an in-memory store. A view
+// bought or being tried, scripted ads and game services SDKs and an
+// in-memory store. A view
 // named GameView stands in for the game screen, which play-again returns to.
 //
 //   GameOverStage stage({.collection = 1, .trials = 1});
@@ -17,6 +18,7 @@
 #include "gameplay/gameplay_fixture.hpp"
 #include "gameplay/probe_view.hpp"
 #include "support/fake_ads_sdk.hpp"
+#include "support/fake_game_services_sdk.hpp"
 #include "support/test_runtime.hpp"
 
 namespace platform {
@@ -50,6 +52,7 @@ public:
     sv::EventBus& Bus() const;
     sv::GameOverView& View() const;
     testing_support::FakeAdsSdk& Ads() { return _ads.Sdk(); }
+    testing_support::FakeGameServicesSdk& Services() { return _services.Sdk(); }
     platform::KeyValueStore& Prefs() { return _rt.Prefs(); }
     void Advance(double seconds) { _rt.Advance(seconds); }
     platform::Runtime& Runtime() { return _rt.Runtime(); }
@@ -75,6 +78,7 @@ public:
 
 private:
     testing_support::ScopedFakeAdsSdk _ads;
+    testing_support::ScopedFakeGameServicesSdk _services;
     testing_support::TestRuntime _rt;
 };
 

@@ -11,6 +11,7 @@
 #include "core/string_constants.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "services/game_services_ids.hpp"
 #include "platform/input/input_event.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "ui/common/dialog_manager.hpp"
@@ -163,6 +164,7 @@ TEST(GameOverView, TrialGamesEarnedByAVideoBringBackPlayAgain) {
     EXPECT_EQ(stage.Prefs().GetInt(std::string(sc::GAME_COLLECTION_TRYING_ATTEMPTS) + "1", -1), 5);
     ExpectControls(stage, {true, false, true, false, true});
     EXPECT_EQ(stage.TextOf("TryingAttemptsText"), "5 пробных попыток");
+    EXPECT_EQ(stage.Services().Increments()[sv::GameServicesIds::achievement_taster], 5);
 
     // The next game charges one of them.
     stage.Press("TryAgainButton");
