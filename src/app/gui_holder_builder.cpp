@@ -3,6 +3,7 @@
 #include "app/screen_table.hpp"
 
 #include "core/gui_holder.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
@@ -39,13 +40,14 @@ GUIHolder& BuildGuiHolder(platform::World& world, const char* name, const GuiHol
     auto& viewsManager = object.AddComponent<ViewsManager>();
     viewsManager.SetEnabled(false);
     if (options.views) {
-        // Views first, so every dialog and its tint draw over them.
-        platform::SceneObject& views = kit::Child(object, "Views");
+        // The holder not picked never starts its manager, so its views stay as built: inactive.
         const ScreenLayout& layout = options.landscape ? LandscapeLayout() : PortraitLayout();
         for (const ViewRow& row : options.views->views) {
-            View& view = row.build(views, layout);
-            viewsManager.views.emplace_back(&view);
-            if (row.initial && !viewsManager.initialView.Get()) viewsManager.initialView = &view;
+            platform::SceneObject& built = world.SceneRoot().AddChild(row.build(layout));
+            View* view = built.GetComponent<View>();
+            if (!view) continue;
+            viewsManager.views.emplace_back(view);
+            if (row.initial && !viewsManager.initialView.Get()) viewsManager.initialView = view;
         }
     }
     if (options.withSlideModals) object.AddComponent<SlideModalsManager>();

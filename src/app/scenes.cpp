@@ -47,8 +47,9 @@ void BuildMenu(platform::World& world) {
 
 void BuildGame(platform::World& world) {
     auto& root = world.CreateObject("ServiceLocator").AddComponent<ServiceLocator_Game>();
-    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait");
-    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape");
+    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait", {.views = &GameScreens()});
+    root._guiHolderLandscape =
+        &BuildGuiHolder(world, "GUIHolder Landscape", {.views = &GameScreens(), .landscape = true});
     root._soundManager = &SoundManager::Asset();
     root._levelController = &BuildComponent<LevelController>(world, "LevelController");
     root._signalSpawner = &BuildComponent<SignalSpawner>(world, "SignalSpawner");

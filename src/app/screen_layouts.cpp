@@ -37,6 +37,11 @@ const ScreenLayout& LandscapeLayout() {
         .answerTextSize = 38.0f,
         .answerTextMinSize = 26.0f,
         .timerSize = 150.0f,
+        .gameOverWidth = 1140.0f,
+        .gameOverButtonSize = {540.0f, 92.0f},
+        .prizeSize = 84.0f,
+        .quoteSize = 34.0f,
+        .walletSize = {330.0f, 88.0f},
     };
     return layout;
 }

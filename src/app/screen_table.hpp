@@ -77,16 +77,17 @@ struct DialogRow {
     std::string Path() const;
 };
 
-// A view of the scene: built once under each GUI holder with that holder's
-// layout, and handed to the holder's views manager (the first row marked
-// initial is shown first).
+// A view of the scene: built once for each GUI holder with that holder's
+// layout (inactive, on a canvas of its own beneath the dialogs), and handed
+// to the holder's views manager (the first row marked initial is shown first).
+using ViewBuildFunction = std::function<std::unique_ptr<platform::SceneObject>(const ScreenLayout&)>;
 struct ViewRow {
     platform::TemplateComponentInfo type;
-    std::function<View&(platform::SceneObject& parent, const ScreenLayout&)> build;
+    ViewBuildFunction build;
     bool initial = false;
 
     template <typename T>
-    static ViewRow Of(std::function<View&(platform::SceneObject&, const ScreenLayout&)> build, bool initial = false) {
+    static ViewRow Of(ViewBuildFunction build, bool initial = false) {
         return {{platform::TypeIdOf<T>(), platform::ShortTypeName<T>()}, std::move(build), initial};
     }
 };
@@ -102,6 +103,8 @@ const ScreenLayout& PortraitLayout();
 const ScreenLayout& LandscapeLayout();
 const ScreenLayout& CurrentLayout();
 
+// The game scene's table.
+const SceneTable& GameScreens();
 // Every scene's table (the shared templates, the menu's, the game's and the gallery's).
 const std::vector<const SceneTable*>& AllTables();
 // Fills the template registry and the dialogs' name table from every table.

@@ -16,6 +16,9 @@
 #include "ui/game/game_timer_widget.hpp"
 #include "ui/game/game_widget_templates.hpp"
 #include "ui/game/question_widget.hpp"
+#include "ui/game/game_over_templates.hpp"
+#include "ui/game/game_over_view.hpp"
+#include "ui/game/try_collection_dialog.hpp"
 
 namespace sv::app {
 
@@ -47,6 +50,7 @@ const SceneTable& SharedTable() {
 // widgets are templates the game view places.
 const SceneTable& GameTable() {
     static const SceneTable table{
+        .views = {ViewRow::Of<GameOverView>(BuildGameOverView)},
         .dialogs =
             {
                 DialogRow::Kept<ProgressListAsideDialog>("[Modal] Progress List", kProgressListDialogSide,
@@ -55,6 +59,7 @@ const SceneTable& GameTable() {
                                                            BuildAskTheAudienceAsideDialog),
                 DialogRow::Kept<AskFriendAsideDialog>("[Modal] Phone a Friend", kFriendDialogSide,
                                                       BuildAskFriendAsideDialog),
+                DialogRow::Of<TryCollectionDialog>("[Modal] Try Collection Dialog", BuildTryCollectionDialog),
             },
         .templates =
             {
@@ -91,6 +96,8 @@ const SceneTable& GalleryTable() {
 }
 
 }  // namespace
+
+const SceneTable& GameScreens() { return GameTable(); }
 
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 

@@ -98,6 +98,25 @@ TEST(ScreenTables, EveryTemplateBuildsInBothOrientationsAsDeclared) {
     EXPECT_GT(checked, 0);
 }
 
+TEST(ScreenTables, EveryViewBuildsInBothLayoutsInactiveWithItsClassAndUniqueNames) {
+    testing_support::TestRuntime rt;
+    RegisterScreenTables(rt.Runtime());
+    for (const SceneTable* table : AllTables()) {
+        for (const ViewRow& row : table->views) {
+            for (const ScreenLayout* layout : {&PortraitLayout(), &LandscapeLayout()}) {
+                SCOPED_TRACE(std::string(row.type.name) + (layout == &PortraitLayout() ? " portrait" : " landscape"));
+                std::unique_ptr<platform::SceneObject> built = row.build(*layout);
+                ASSERT_NE(built, nullptr);
+                EXPECT_FALSE(built->ActiveSelf()) << "a view starts hidden until its manager shows it";
+                EXPECT_TRUE(Carries(*built, row.type.name));
+                std::multiset<std::string> names;
+                CollectNames(*built, names);
+                for (const std::string& name : names) EXPECT_EQ(names.count(name), 1u) << "two objects named " << name;
+            }
+        }
+    }
+}
+
 TEST(ScreenTables, EachDialogRowDecidesItsPlacementAndWhatBecomesOfItAfterClosing) {
     testing_support::TestRuntime rt;
     RegisterScreenTables(rt.Runtime());

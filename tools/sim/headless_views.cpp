@@ -13,16 +13,13 @@ void HeadlessView::Show() {
 sv::View* ProvideGameViews() {
     sv::ViewsManager* manager = sv::ViewsManager::Instance();
     if (!manager) return nullptr;
-    auto provide = [manager](const char* className) -> sv::View* {
-        if (sv::View* own = sv::ViewsManager::FindByName(className)) return own;
-        auto& view = manager->Object().CreateChild(className).AddComponent<HeadlessView>(className);
-        manager->views.emplace_back(&view);
-        return &view;
-    };
-    sv::View* gameView = provide("GameView");
-    sv::View* gameOverView = provide("GameOverView");
+    sv::View* gameView = sv::ViewsManager::FindByName("GameView");
+    if (!gameView) {
+        gameView = &manager->Object().CreateChild("GameView").AddComponent<HeadlessView>("GameView");
+        manager->views.emplace_back(gameView);
+    }
     if (!manager->initialView.Get()) manager->initialView = gameView;
-    return gameOverView;
+    return gameView;
 }
 
 }  // namespace sim

@@ -1,9 +1,8 @@
 #pragma once
-// The game scene's two screens as the simulation needs them: places that the
-// views manager can show and hide, with nothing to draw. The game asks for
-// its game-over view after every game and the bot goes back to the game view
-// to play again. They stand in only where the scene has no view of that class
-// of its own.
+// The game screen as the simulation needs it until the scene has a game view
+// of its own: a place that the views manager can show and hide, with nothing
+// to draw, which the bot goes back to to play again. The game-over view after
+// every game is the scene's own.
 
 #include <string>
 #include <string_view>
@@ -27,11 +26,11 @@ private:
     int _shows = 0;
 };
 
-// Adds "GameView" and "GameOverView" stand-ins to the running scene's views
-// manager where it has none of its own. Call after the scene is built and
-// before its first frame, so the manager sets them up with its other views.
-// Returns the game-over view the game will show (a stand-in or its own), or
-// null when the scene has no views manager.
+// Adds a "GameView" stand-in to the running scene's views manager where it
+// has none of its own, and makes the game view the one shown first. Call
+// after the scene is built and before its first frame, so the manager sets it
+// up with its other views. Returns the game view (a stand-in or the scene's
+// own), or null when the scene has no views manager.
 sv::View* ProvideGameViews();
 
 }  // namespace sim

@@ -60,6 +60,13 @@ struct ScreenLayout {
     float answerTextSize = 40.0f;
     float answerTextMinSize = 26.0f;
     float timerSize = 160.0f;
+    // The game-over view: its panel's width (the height follows the content),
+    // its buttons, the prize and quote text, the wallet plate in the corner.
+    float gameOverWidth = 960.0f;
+    platform::Vec2 gameOverButtonSize{620.0f, 120.0f};
+    float prizeSize = 112.0f;
+    float quoteSize = 40.0f;
+    platform::Vec2 walletSize{360.0f, 96.0f};
 };
 
 }  // namespace sv
