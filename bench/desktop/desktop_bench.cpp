@@ -2,7 +2,8 @@
 // window that draws one line of PT Sans and quits (sorvel-bare-window):
 //   - installed size: the binary and its data folder;
 //   - start -> first frame -> quit in a window;
-//   - peak memory in a window, on the menu and with the game scene open;
+//   - peak memory in a window: start and quit on the menu, and with the
+//     game scene open once its sounds are decoded;
 //   - CPU on screens where nothing moves (the menu) and where one thing
 //     loops (the gallery);
 //   - start -> first frame headless.
@@ -278,7 +279,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < o.runs; ++i) {
         const auto bare = BareRun(o);
         const auto game = GameRun(o, {}, {"quit"});
-        const auto scene = GameRun(o, {}, {"load GameScene", "quit"});
+        // Long enough for the worker to decode every clip the game scene holds.
+        const auto scene = GameRun(o, {}, {"load GameScene", "wait 3", "quit"});
         if (!bare || !game || !scene) {
             std::printf("window runs failed (%s)\n", !bare ? "the bare window" : "the game");
             return 1;

@@ -59,7 +59,7 @@ void SoundManager::Configure(const SoundsRecord& record, const std::filesystem::
         list.mixer = mixer->FindGroup(c.mixer);
         list.playOnAwake = c.playOnAwake;
         list.volume = c.volume;
-        for (const std::string& clip : c.clips) list.clips.push_back(output.LoadClip(dataDir / clip));
+        for (const std::string& clip : c.clips) list.clips.push_back(output.RequestClip(dataDir / clip));
         groups.push_back(std::move(list));
     }
     _mixer = std::move(mixer);

@@ -53,8 +53,9 @@ public:
     static SoundManager& Asset();
 
     // Builds the mixer, its snapshots and the clip groups from a record; clip
-    // files are found under dataDir and decoded by the audio output now, so
-    // the first playback does not wait for the disk.
+    // files are found under dataDir. Their lengths are read now; the output
+    // decodes them on its worker once the first frame has been shown, and a
+    // clip asked for before that starts as soon as it is decoded.
     void Configure(const SoundsRecord& record, const std::filesystem::path& dataDir);
 
     // Authored data.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/app/runtime.hpp"
+#include "platform/audio/audio_output.hpp"
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
@@ -248,6 +249,9 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         return 2;
     }
     const std::string& firstScene = gallery ? setup.galleryScene : setup.startupScene;
+    // The first frame comes first: sound files are decoded once it is shown.
+    AudioOutput::Current().HoldDecoding(true);
+    bool decodingHeld = true;
     if (!runtime.LoadSceneNow(firstScene)) {
         std::fprintf(stderr, "sorvel-vantor: cannot build the scene '%s'\n", firstScene.c_str());
         return 1;
@@ -281,6 +285,10 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         if (window) window->PollEvents(runtime, ui.Input());
         runtime.RunFrame();
         if (window) window->Present();
+        if (decodingHeld && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
+            AudioOutput::Current().HoldDecoding(false);
+            decodingHeld = false;
+        }
 
         if (reader && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
             if (pending) {

@@ -15,9 +15,14 @@ constexpr int kFirstChannels = 32;
 
 class ChunkSamples : public AudioClip::Samples {
 public:
-    explicit ChunkSamples(Mix_Chunk* chunk) : chunk(chunk) {}
+    explicit ChunkSamples(Mix_Chunk* chunk, OggPcm pcm = {}) : chunk(chunk), _pcm(std::move(pcm)) {}
+    // A chunk over our own samples frees only itself; they go after it.
     ~ChunkSamples() override { Mix_FreeChunk(chunk); }
+    std::size_t Bytes() const override { return chunk->alen; }
     Mix_Chunk* chunk;
+
+private:
+    OggPcm _pcm;
 };
 
 int MixVolume(float volume) {
@@ -31,45 +36,53 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);  // WAV needs nothing; without Ogg support those clips stay silent
+    // WAV needs no decoder library; Ogg Vorbis we decode ourselves.
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
         error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    int frequency = kFrequency;
+    DeviceFormat device;
     Uint16 format = AUDIO_S16SYS;
-    int channels = 2;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    Mix_QuerySpec(&device.rate, &format, &device.channels);
+    device.format = format;
     Mix_AllocateChannels(kFirstChannels);
-    return std::unique_ptr<SdlAudioOutput>(
-        new SdlAudioOutput(frequency, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)));
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(device));
 }
 
-SdlAudioOutput::SdlAudioOutput(int frequency, int channels, int bytesPerSample)
-    : _frequency(frequency), _channels(channels), _bytesPerSample(bytesPerSample),
-      _channelVoice(kFirstChannels, 0) {}
+SdlAudioOutput::SdlAudioOutput(DeviceFormat device) : _device(device), _channelVoice(kFirstChannels, 0) {}
 
 SdlAudioOutput::~SdlAudioOutput() {
     Mix_HaltChannel(-1);
-    // Free the decoded chunks while the device is still open; a clip someone
-    // still holds frees its chunk later, which SDL_mixer allows.
+    // Stop decoding and free the decoded chunks while the device is still
+    // open; a clip someone still holds frees its chunk later, which SDL_mixer
+    // allows.
     ForgetClips();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<const AudioClip> SdlAudioOutput::Decode(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<const AudioClip::Samples> SdlAudioOutput::DecodeSamples(const std::filesystem::path& file,
+                                                                        const std::atomic<bool>& cancelled,
+                                                                        std::string& error) {
+    if (file.extension() == ".ogg") {
+        OggPcm pcm = DecodeOggPcm(file, _device, cancelled, error);
+        if (!pcm.bytes) return nullptr;
+        Mix_Chunk* chunk = Mix_QuickLoad_RAW(pcm.bytes.get(), static_cast<Uint32>(pcm.size));
+        if (!chunk) {
+            error = Mix_GetError();
+            return nullptr;
+        }
+        return std::make_shared<ChunkSamples>(chunk, std::move(pcm));
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (!chunk) {
         error = Mix_GetError();
         return nullptr;
     }
-    const double frameBytes = static_cast<double>(_channels) * _bytesPerSample;
-    const double length = static_cast<double>(chunk->alen) / (frameBytes * _frequency);
-    return std::make_shared<AudioClip>(file, length, std::make_shared<ChunkSamples>(chunk));
+    return std::make_shared<ChunkSamples>(chunk);
 }
 
 int SdlAudioOutput::ChannelOf(VoiceId voice) const {

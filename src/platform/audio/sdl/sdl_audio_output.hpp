@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/audio_output.hpp"
+#include "platform/audio/sdl/ogg_pcm.hpp"
 
 namespace platform {
 
@@ -30,16 +31,20 @@ public:
     VoiceState State(VoiceId voice) const override;
 
 protected:
-    std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::string& error) override;
+    bool NeedsSamples() const override { return true; }
+    // Runs on the decoding thread and touches no channel: Ogg Vorbis through
+    // libvorbisfile a block at a time (given up when cancelled), anything
+    // else through SDL_mixer's loader.
+    std::shared_ptr<const AudioClip::Samples> DecodeSamples(const std::filesystem::path& file,
+                                                            const std::atomic<bool>& cancelled,
+                                                            std::string& error) override;
 
 private:
-    SdlAudioOutput(int frequency, int channels, int bytesPerSample);
+    explicit SdlAudioOutput(DeviceFormat device);
     // The channel the voice still owns, or -1.
     int ChannelOf(VoiceId voice) const;
 
-    int _frequency;
-    int _channels;
-    int _bytesPerSample;
+    const DeviceFormat _device;
     std::vector<VoiceId> _channelVoice;  // per mixer channel: the voice it plays (0 = none)
     std::unordered_map<VoiceId, int> _voiceChannel;
 };

@@ -1,0 +1,91 @@
+#include "platform/audio/sdl/ogg_pcm.hpp"
+
+#include <vorbis/vorbisfile.h>
+
+#include <cstring>
+#include <vector>
+
+namespace platform {
+namespace {
+
+class VorbisFile {
+public:
+    explicit VorbisFile(const std::filesystem::path& file) : _open(ov_fopen(file.c_str(), &_vf) == 0) {}
+    ~VorbisFile() {
+        if (_open) ov_clear(&_vf);
+    }
+    VorbisFile(const VorbisFile&) = delete;
+    VorbisFile& operator=(const VorbisFile&) = delete;
+    bool Open() const { return _open; }
+    OggVorbis_File* Get() { return &_vf; }
+
+private:
+    OggVorbis_File _vf{};
+    bool _open;
+};
+
+}  // namespace
+
+OggPcm DecodeOggPcm(const std::filesystem::path& file, const DeviceFormat& device, const std::atomic<bool>& cancelled,
+                    std::string& error) {
+    VorbisFile vf(file);
+    if (!vf.Open()) {
+        error = "not a readable Ogg Vorbis file";
+        return {};
+    }
+    const vorbis_info* info = ov_info(vf.Get(), -1);
+    if (!info || info->channels < 1 || info->rate < 1) {
+        error = "no Vorbis stream";
+        return {};
+    }
+    const int channels = info->channels;
+    const int rate = static_cast<int>(info->rate);
+    std::vector<Uint8> pcm;
+    const auto total = ov_pcm_total(vf.Get(), -1);
+    if (total > 0) pcm.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(channels) * 2);
+    char block[16384];
+    for (;;) {
+        if (cancelled) {
+            error = "decoding given up";
+            return {};
+        }
+        int section = 0;
+        const long got = ov_read(vf.Get(), block, sizeof block, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        if (got == 0) break;
+        if (got < 0) {
+            error = "the Vorbis stream is damaged";
+            return {};
+        }
+        pcm.insert(pcm.end(), block, block + got);
+    }
+    if (pcm.empty()) {
+        error = "no sound in the file";
+        return {};
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, device.format,
+                          static_cast<Uint8>(device.channels), device.rate) < 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    cvt.len = static_cast<int>(pcm.size());
+    OggPcm out;
+    out.bytes.reset(static_cast<Uint8*>(SDL_malloc(pcm.size() * static_cast<std::size_t>(cvt.len_mult))));
+    if (!out.bytes) {
+        error = "out of memory";
+        return {};
+    }
+    std::memcpy(out.bytes.get(), pcm.data(), pcm.size());
+    out.size = pcm.size();
+    if (cvt.needed) {
+        cvt.buf = out.bytes.get();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            error = SDL_GetError();
+            return {};
+        }
+        out.size = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    return out;
+}
+
+}  // namespace platform
