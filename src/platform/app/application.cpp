@@ -314,7 +314,13 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
 
         // Pace the frames to the target frame rate (vsync may already do it).
         // A headless run driven by automation never sleeps: its time is virtual.
+        // Nor does the start-up: the first scene's first frame comes at once.
         if (headless && cl.automation) continue;
+        if (decodingHeld) {
+            frameStart = std::chrono::steady_clock::now();
+            pacedFrames = 0;
+            continue;
+        }
         ++pacedFrames;
         const auto due = frameStart + std::chrono::microseconds(pacedFrames * 1'000'000 /
                                                                static_cast<std::uint64_t>(runtime.TargetFrameRate()));

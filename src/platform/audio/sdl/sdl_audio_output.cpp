@@ -10,7 +10,9 @@ namespace platform {
 namespace {
 
 constexpr int kFrequency = 44100;
-constexpr int kChunkFrames = 1024;
+// 512 frames (11.6 ms) per mixing pass: SDL lets the device drain for two of
+// them when it closes, so quitting waits 23 ms for sound instead of 46.
+constexpr int kChunkFrames = 512;
 constexpr int kFirstChannels = 32;
 
 class ChunkSamples : public AudioClip::Samples {
