@@ -224,7 +224,8 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         };
     }
     Renderer* renderer = window ? &window->GetRenderer() : offscreen.get();
-    UiSystem ui(runtime, renderer, UiSystem::Options{.drawEveryFrame = window != nullptr});
+    UiSystem ui(runtime, renderer,
+                UiSystem::Options{.drawEveryFrame = window != nullptr, .skipUnchangedFrames = window != nullptr});
     ui.systemKeys = [w = window.get()](Key key) {
         if (key != Key::F11) return false;
         if (w) w->ToggleFullscreen();
@@ -282,9 +283,11 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
             continue;
         }
 
-        if (window) window->PollEvents(runtime, ui.Input());
+        // A window shows a new frame only when it differs from the one shown;
+        // time, routines and input still move every frame.
+        if (window && window->PollEvents(runtime, ui.Input())) ui.Invalidate();
         runtime.RunFrame();
-        if (window) window->Present();
+        if (window && ui.DrewLastFrame()) window->Present();
         if (decodingHeld && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
             AudioOutput::Current().HoldDecoding(false);
             decodingHeld = false;
@@ -325,7 +328,11 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         const auto due = frameStart + std::chrono::microseconds(pacedFrames * 1'000'000 /
                                                                static_cast<std::uint64_t>(runtime.TargetFrameRate()));
         const auto now = std::chrono::steady_clock::now();
-        if (due > now) {
+        if (due > now && window && !ui.DrewLastFrame()) {
+            // Nothing changed on screen: wait for input, or the next frame's time.
+            window->WaitForEvents(static_cast<int>(
+                std::chrono::ceil<std::chrono::milliseconds>(due - now).count()));
+        } else if (due > now) {
             std::this_thread::sleep_until(due);
         } else if (now - due > std::chrono::milliseconds(250)) {
             pacedFrames = 0;  // fell far behind: start the schedule again
