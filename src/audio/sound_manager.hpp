@@ -93,6 +93,20 @@ public:
     void ContinueLooping(std::string_view clipGroup);
     void StopLooping(std::string_view clipGroup);
 
+    // What a scene holds of decoded sound: the clips its groups can play
+    // (decoded in the background, about `keptBytes` once all are in) and
+    // those of other scenes' groups let go at the change.
+    struct SceneAudio {
+        std::size_t keptClips = 0;
+        std::size_t keptBytes = 0;
+        std::size_t releasedClips = 0;
+        std::size_t releasedBytes = 0;
+    };
+    // Lets go of the decoded clips no group of the scene can play and has the
+    // others decoded (again), then logs what the scene holds. Init does it
+    // for the scene being built.
+    SceneAudio KeepSoundsOf(std::string_view scene);
+
     // Moves the mixer to the first snapshot of that kind over the seconds.
     void ChangeCurrentSnapshot(AvailableMixerSnapshots snapshot, float timeToReach);
 

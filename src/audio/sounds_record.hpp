@@ -40,6 +40,10 @@ public:
         bool playOnAwake = false;
         float volume = 1.0f;
         std::vector<std::string> clips;  // files under the data folder: "audio/….ogg"
+        // The scenes that can play the group; none listed: every scene. The
+        // decoded sound of a group no group of the current scene shares is
+        // let go at the scene change (music is large once decoded).
+        std::vector<std::string> scenes;
     };
 
     static SoundsRecord Load(const platform::Resources& resources, std::string_view resourcePath = RESOURCE_PATH);

@@ -13,6 +13,7 @@
 
 #include "audio/sound_groups.hpp"
 #include "audio/sounds_record.hpp"
+#include "core/string_constants.hpp"
 #include "audio/ogg_fixture.hpp"
 #include "platform/audio/audio_file_info.hpp"
 
@@ -68,6 +69,20 @@ TEST(ShippedSounds, RecordHasAGroupForEveryNameTheGamePlaysAndNoOther) {
     for (auto kind : {sv::AvailableMixerSnapshots::Normal, sv::AvailableMixerSnapshots::InDialog}) {
         EXPECT_TRUE(std::any_of(record.snapshots.begin(), record.snapshots.end(),
                                 [kind](const auto& s) { return s.snapshotType == kind; }));
+    }
+}
+
+TEST(ShippedSounds, EveryMusicNamesTheScenesThatPlayItAndOnlyScenesThatExist) {
+    // A misspelt scene would let the music go in every scene, so it would
+    // be decoded again, and start late, each time it is played.
+    const std::set<std::string> scenes = {std::string(sv::StringConstants::MENU_SCENE_NAME),
+                                          std::string(sv::StringConstants::GAME_SCENE_NAME)};
+    for (const auto& group : ShippedRecord().clipGroups) {
+        SCOPED_TRACE(group.id);
+        if (group.mixer == "Music") {
+            EXPECT_FALSE(group.scenes.empty()) << "music is held only where it plays";
+        }
+        for (const std::string& scene : group.scenes) EXPECT_TRUE(scenes.contains(scene)) << scene;
     }
 }
 

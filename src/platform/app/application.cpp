@@ -288,6 +288,8 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         if (window && window->PollEvents(runtime, ui.Input())) ui.Invalidate();
         runtime.RunFrame();
         if (window && ui.DrewLastFrame()) window->Present();
+        // Clips the worker has decoded are handed over on the main thread.
+        if (!decodingHeld) AudioOutput::Current().Collect();
         if (decodingHeld && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
             AudioOutput::Current().HoldDecoding(false);
             decodingHeld = false;

@@ -82,6 +82,16 @@ void AudioOutput::Adopt(const std::string& key, std::shared_ptr<const AudioClip:
 
 void AudioOutput::Release(const AudioClip& clip) { clip._samples.reset(); }
 
+void AudioOutput::Preload(const AudioClip& clip) {
+    if (clip.Ready()) return;
+    Decoder().Queue(KeyOf(clip.File()), clip.File());
+}
+
+std::size_t AudioOutput::PlaybackBytes(const AudioClip& clip) const {
+    if (clip.DecodedBytes() > 0) return clip.DecodedBytes();
+    return static_cast<std::size_t>(clip.Length() * static_cast<double>(BytesPerSecond()));
+}
+
 std::size_t AudioOutput::DecodedBytes() const {
     std::size_t total = 0;
     for (const auto& [key, clip] : _clips) total += clip->DecodedBytes();

@@ -54,8 +54,13 @@ public:
     // Drops the decoded samples of a clip nobody can play for a while (the
     // music of another scene); asked to play again, it is decoded again.
     void Release(const AudioClip& clip);
+    // Has a clip that is not decoded (any more) decoded in the background,
+    // after whatever is already waiting.
+    void Preload(const AudioClip& clip);
     // Memory the decoded samples of every clip take now.
     std::size_t DecodedBytes() const;
+    // Memory the clip takes once decoded for this output (0: it decodes nothing).
+    std::size_t PlaybackBytes(const AudioClip& clip) const;
     // Holds the worker from starting any decode (the first frame comes
     // first); LoadClip still decodes at once.
     void HoldDecoding(bool held);
@@ -76,6 +81,8 @@ protected:
     // An output that plays samples decodes them here (on the worker thread);
     // null with the reason in `error`. The null output needs none.
     virtual bool NeedsSamples() const { return false; }
+    // Bytes of decoded sound per second of a clip.
+    virtual std::size_t BytesPerSecond() const { return 0; }
     virtual std::shared_ptr<const AudioClip::Samples> DecodeSamples(const std::filesystem::path& file,
                                                                     const std::atomic<bool>& cancelled,
                                                                     std::string& error);

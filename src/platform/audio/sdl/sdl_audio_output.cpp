@@ -87,6 +87,11 @@ std::shared_ptr<const AudioClip::Samples> SdlAudioOutput::DecodeSamples(const st
     return std::make_shared<ChunkSamples>(chunk);
 }
 
+std::size_t SdlAudioOutput::BytesPerSecond() const {
+    return static_cast<std::size_t>(_device.rate) * static_cast<std::size_t>(_device.channels) *
+           (SDL_AUDIO_BITSIZE(_device.format) / 8u);
+}
+
 int SdlAudioOutput::ChannelOf(VoiceId voice) const {
     if (voice == 0) return -1;
     auto found = _voiceChannel.find(voice);

@@ -32,6 +32,7 @@ public:
 
 protected:
     bool NeedsSamples() const override { return true; }
+    std::size_t BytesPerSecond() const override;
     // Runs on the decoding thread and touches no channel: Ogg Vorbis through
     // libvorbisfile a block at a time (given up when cancelled), anything
     // else through SDL_mixer's loader.
