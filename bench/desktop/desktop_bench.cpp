@@ -14,6 +14,7 @@
 //   sorvel_desktop_bench [--game BINARY] [--runs N] [--idle-seconds S]
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -149,6 +150,23 @@ std::string UserDir() {
     return dir.string();
 }
 
+// A player folder whose settings choose a collection, so the game scene can
+// start a game (the store's own table, written before the game opens it).
+std::string UserDirWithCollection() {
+    const fs::path dir = fs::temp_directory_path() / ("sv-desktop-bench-game-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    sqlite3* db = nullptr;
+    if (sqlite3_open((dir / "prefs.sqlite3").c_str(), &db) == SQLITE_OK) {
+        sqlite3_exec(db,
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT);"
+                     "INSERT OR REPLACE INTO prefs VALUES('selectedGameCollection_', NULL, 'vantor');",
+                     nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return dir.string();
+}
+
 fs::path DataDirOf(const std::string& game) { return fs::path(game).parent_path() / "data"; }
 
 std::uintmax_t Bytes(const fs::path& path) {
@@ -177,8 +195,8 @@ void ReportSize(const Options& o) {
 // first scene has shown its first frame, so "quit" sent at once ends the run
 // right after it.
 std::optional<Child::Exit> GameRun(const Options& o, const std::vector<std::string>& extra,
-                                   const std::vector<std::string>& commands) {
-    std::vector<std::string> argv = {o.game, "--automation", "--user-dir", UserDir()};
+                                   const std::vector<std::string>& commands, const std::string& userDir) {
+    std::vector<std::string> argv = {o.game, "--automation", "--user-dir", userDir};
     argv.insert(argv.end(), extra.begin(), extra.end());
     Child child(argv);
     if (!child.Started()) return std::nullopt;
@@ -278,9 +296,9 @@ int main(int argc, char** argv) {
     std::vector<double> bareTime, bareMem, gameTime, gameMem, sceneMem;
     for (int i = 0; i < o.runs; ++i) {
         const auto bare = BareRun(o);
-        const auto game = GameRun(o, {}, {"quit"});
+        const auto game = GameRun(o, {}, {"quit"}, UserDir());
         // Long enough for the worker to decode every clip the game scene holds.
-        const auto scene = GameRun(o, {}, {"load GameScene", "wait 3", "quit"});
+        const auto scene = GameRun(o, {}, {"load GameScene", "wait 3", "quit"}, UserDirWithCollection());
         if (!bare || !game || !scene) {
             std::printf("window runs failed (%s)\n", !bare ? "the bare window" : "the game");
             return 1;

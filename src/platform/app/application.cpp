@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <queue>
@@ -64,6 +65,21 @@ void RegisterBuiltinCommands(Automation& automation, Runtime& runtime, bool& qui
         return Automation::Pending{[&runtime, until]() -> std::optional<nlohmann::ordered_json> {
             if (std::chrono::steady_clock::now() < until) return std::nullopt;
             return Automation::Ok({{"time", runtime.Time()}});
+        }};
+    });
+    automation.Register("load", [&runtime](const Automation::Command& c) -> Automation::Result {
+        const std::string name = c.rest;
+        if (name.empty()) return Automation::Fail("load needs a scene name");
+        if (!runtime.Scenes().HasScene(name)) return Automation::Fail("there is no scene '" + name + "'");
+        runtime.Scenes().LoadScene(name);
+        // Answers once the scene has shown its first frame.
+        const int loadsBefore = runtime.Scenes().LoadCount();
+        auto shownAt = std::make_shared<std::uint64_t>(0);
+        return Automation::Pending{[&runtime, name, loadsBefore, shownAt]() -> std::optional<nlohmann::ordered_json> {
+            if (runtime.Scenes().LoadCount() == loadsBefore) return std::nullopt;
+            if (*shownAt == 0) *shownAt = runtime.FrameCount();
+            if (runtime.FrameCount() <= *shownAt) return std::nullopt;
+            return Automation::Ok({{"scene", runtime.Scenes().ActiveSceneName()}});
         }};
     });
     automation.Register("quit", [&quitAfterAnswer](const Automation::Command&) -> Automation::Result {
