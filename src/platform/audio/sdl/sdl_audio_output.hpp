@@ -3,6 +3,11 @@
 // (never the single music stream, which could not keep a paused question
 // music while the chat music plays), so each voice pauses, resumes and takes
 // its volume by itself. Channels are added when all are busy.
+//
+// Clips are decoded into the mixer's fixed format (44.1 kHz, 16-bit stereo)
+// without the device, which opens only when the first sound plays: a run's
+// first frame never waits for it, and a run that plays nothing never pays
+// for opening and draining it. SDL converts to whatever the hardware wants.
 
 #include <memory>
 #include <string>
@@ -11,13 +16,15 @@
 #include <vector>
 
 #include "platform/audio/audio_output.hpp"
-#include "platform/audio/sdl/ogg_pcm.hpp"
+#include "platform/audio/sdl/clip_pcm.hpp"
 
 namespace platform {
 
 class SdlAudioOutput : public AudioOutput {
 public:
-    // Opens the audio device; null (with the reason in `error`) when there is none.
+    // Starts SDL's audio system; null (with the reason in `error`) when it
+    // has no driver. A device that then cannot be opened is one log line, and
+    // the run stays silent.
     static std::unique_ptr<SdlAudioOutput> Open(std::string& error);
     ~SdlAudioOutput() override;
 
@@ -29,6 +36,7 @@ public:
     void Stop(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
     VoiceState State(VoiceId voice) const override;
+    bool DeviceOpen() const { return _deviceState == Device::Open; }
 
 protected:
     bool NeedsSamples() const override { return true; }
@@ -41,11 +49,14 @@ protected:
                                                             std::string& error) override;
 
 private:
-    explicit SdlAudioOutput(DeviceFormat device);
+    SdlAudioOutput() = default;
+    // Opens the device on first use; false when it cannot be.
+    bool EnsureDevice();
     // The channel the voice still owns, or -1.
     int ChannelOf(VoiceId voice) const;
 
-    const DeviceFormat _device;
+    const DeviceFormat _device;  // the mixer's format, which clips are decoded to
+    enum class Device { Closed, Open, Failed } _deviceState = Device::Closed;
     std::vector<VoiceId> _channelVoice;  // per mixer channel: the voice it plays (0 = none)
     std::unordered_map<VoiceId, int> _voiceChannel;
 };

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl/ogg_pcm.hpp"
+#include "platform/audio/sdl/clip_pcm.hpp"
 
 #include <vorbis/vorbisfile.h>
 
@@ -24,10 +24,39 @@ private:
     bool _open;
 };
 
+// Copies the samples into an SDL buffer in the mixer's format.
+ClipPcm Convert(const Uint8* data, std::size_t size, SDL_AudioFormat format, int channels, int rate,
+                const DeviceFormat& device, std::string& error) {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, device.format,
+                          static_cast<Uint8>(device.channels), device.rate) < 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    cvt.len = static_cast<int>(size);
+    ClipPcm out;
+    out.bytes.reset(static_cast<Uint8*>(SDL_malloc(size * static_cast<std::size_t>(cvt.len_mult))));
+    if (!out.bytes) {
+        error = "out of memory";
+        return {};
+    }
+    std::memcpy(out.bytes.get(), data, size);
+    out.size = size;
+    if (cvt.needed) {
+        cvt.buf = out.bytes.get();
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            error = SDL_GetError();
+            return {};
+        }
+        out.size = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    return out;
+}
+
 }  // namespace
 
-OggPcm DecodeOggPcm(const std::filesystem::path& file, const DeviceFormat& device, const std::atomic<bool>& cancelled,
-                    std::string& error) {
+ClipPcm DecodeOggPcm(const std::filesystem::path& file, const DeviceFormat& device, const std::atomic<bool>& cancelled,
+                     std::string& error) {
     VorbisFile vf(file);
     if (!vf.Open()) {
         error = "not a readable Ogg Vorbis file";
@@ -62,29 +91,19 @@ OggPcm DecodeOggPcm(const std::filesystem::path& file, const DeviceFormat& devic
         error = "no sound in the file";
         return {};
     }
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, device.format,
-                          static_cast<Uint8>(device.channels), device.rate) < 0) {
+    return Convert(pcm.data(), pcm.size(), AUDIO_S16SYS, channels, rate, device, error);
+}
+
+ClipPcm DecodeWavPcm(const std::filesystem::path& file, const DeviceFormat& device, std::string& error) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
         error = SDL_GetError();
         return {};
     }
-    cvt.len = static_cast<int>(pcm.size());
-    OggPcm out;
-    out.bytes.reset(static_cast<Uint8*>(SDL_malloc(pcm.size() * static_cast<std::size_t>(cvt.len_mult))));
-    if (!out.bytes) {
-        error = "out of memory";
-        return {};
-    }
-    std::memcpy(out.bytes.get(), pcm.data(), pcm.size());
-    out.size = pcm.size();
-    if (cvt.needed) {
-        cvt.buf = out.bytes.get();
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            error = SDL_GetError();
-            return {};
-        }
-        out.size = static_cast<std::size_t>(cvt.len_cvt);
-    }
+    ClipPcm out = Convert(data, length, spec.format, spec.channels, spec.freq, device, error);
+    SDL_FreeWAV(data);
     return out;
 }
 
