@@ -2,8 +2,8 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -69,29 +69,72 @@ ClipPcm DecodeOggPcm(const std::filesystem::path& file, const DeviceFormat& devi
     }
     const int channels = info->channels;
     const int rate = static_cast<int>(info->rate);
-    std::vector<Uint8> pcm;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, device.format,
+                          static_cast<Uint8>(device.channels), device.rate) < 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    // Decoded straight into the buffer the mixer will play, sized from the
+    // stream's length and converted in place: a clip never sits in memory twice.
+    constexpr std::size_t kBlock = 16384;
     const auto total = ov_pcm_total(vf.Get(), -1);
-    if (total > 0) pcm.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(channels) * 2);
-    char block[16384];
+    const std::size_t mult = static_cast<std::size_t>(cvt.len_mult);
+    std::size_t capacity =
+        (total > 0 ? static_cast<std::size_t>(total) * static_cast<std::size_t>(channels) * 2 : kBlock) * mult;
+    ClipPcm out;
+    out.bytes.reset(static_cast<Uint8*>(SDL_malloc(capacity)));
+    if (!out.bytes) {
+        error = "out of memory";
+        return {};
+    }
+    std::size_t size = 0;
     for (;;) {
         if (cancelled) {
             error = "decoding given up";
             return {};
         }
+        // Into the buffer while it has room; past it (the stream is longer
+        // than its header said) into a spill block, and the buffer grows.
+        const std::size_t room = capacity / mult - size;
+        char spill[4096];
+        char* target = room > 0 ? reinterpret_cast<char*>(out.bytes.get() + size) : spill;
+        const int most = static_cast<int>(room > 0 ? std::min(room, kBlock) : sizeof spill);
         int section = 0;
-        const long got = ov_read(vf.Get(), block, sizeof block, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
+        const long got = ov_read(vf.Get(), target, most, SDL_BYTEORDER == SDL_BIG_ENDIAN, 2, 1, &section);
         if (got == 0) break;
         if (got < 0) {
             error = "the Vorbis stream is damaged";
             return {};
         }
-        pcm.insert(pcm.end(), block, block + got);
+        if (target == spill) {
+            capacity = (size + static_cast<std::size_t>(got) + kBlock) * mult * 3 / 2;
+            Uint8* grown = static_cast<Uint8*>(SDL_realloc(out.bytes.get(), capacity));
+            if (!grown) {
+                error = "out of memory";
+                return {};
+            }
+            (void)out.bytes.release();  // now owned through `grown`
+            out.bytes.reset(grown);
+            std::memcpy(out.bytes.get() + size, spill, static_cast<std::size_t>(got));
+        }
+        size += static_cast<std::size_t>(got);
     }
-    if (pcm.empty()) {
+    if (size == 0) {
         error = "no sound in the file";
         return {};
     }
-    return Convert(pcm.data(), pcm.size(), AUDIO_S16SYS, channels, rate, device, error);
+    out.size = size;
+    if (cvt.needed) {
+        cvt.buf = out.bytes.get();
+        cvt.len = static_cast<int>(size);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            error = SDL_GetError();
+            return {};
+        }
+        out.size = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    return out;
 }
 
 ClipPcm DecodeWavPcm(const std::filesystem::path& file, const DeviceFormat& device, std::string& error) {
