@@ -55,7 +55,7 @@ private:
     // The channel the voice still owns, or -1.
     int ChannelOf(VoiceId voice) const;
 
-    const DeviceFormat _device;  // the mixer's format, which clips are decoded to
+    const DeviceFormat _device{};  // the mixer's format, which clips are decoded to
     enum class Device { Closed, Open, Failed } _deviceState = Device::Closed;
     std::vector<VoiceId> _channelVoice;  // per mixer channel: the voice it plays (0 = none)
     std::unordered_map<VoiceId, int> _voiceChannel;
