@@ -97,10 +97,12 @@ SoundManager::SceneAudio SoundManager::KeepSoundsOf(std::string_view scene) {
                 output.Preload(*clip);
                 ++report.keptClips;
                 report.keptBytes += output.PlaybackBytes(*clip);
-            } else if (clip->DecodedBytes() > 0) {
-                ++report.releasedClips;
-                report.releasedBytes += clip->DecodedBytes();
-                output.Release(*clip);
+            } else {
+                if (clip->DecodedBytes() > 0) {
+                    ++report.releasedClips;
+                    report.releasedBytes += clip->DecodedBytes();
+                }
+                output.Release(*clip);  // also a decode of it still waiting
             }
         }
     }

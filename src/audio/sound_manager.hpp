@@ -53,9 +53,10 @@ public:
     static SoundManager& Asset();
 
     // Builds the mixer, its snapshots and the clip groups from a record; clip
-    // files are found under dataDir. Their lengths are read now; the output
-    // decodes them on its worker once the first frame has been shown, and a
-    // clip asked for before that starts as soon as it is decoded.
+    // files are found under dataDir. Their lengths are read now; each scene
+    // has the clips of its groups decoded on the output's worker (once the
+    // first frame has been shown), and a clip asked for before it is decoded
+    // goes first and starts as soon as it is.
     void Configure(const SoundsRecord& record, const std::filesystem::path& dataDir);
 
     // Authored data.

@@ -101,4 +101,22 @@ TEST_F(SceneSoundsTest, MusicNoGroupOfTheSceneCanPlayIsLetGoAndComesBackForItsSc
     EXPECT_EQ(_scoped->Get().DecodedBytes(), 4 * clipBytes);
 }
 
+TEST_F(SceneSoundsTest, AScenesDecodingLeavesTheMusicOfOtherScenesAlone) {
+    // Nothing is decoded when the record is read; the menu has its own
+    // clips decoded, and only those.
+    EXPECT_EQ(_scoped->Get().DecodedBytes(), 0u);
+    _manager->KeepSoundsOf("MenuScene");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(Clip("menu_theme").Ready() && Clip("cue").Ready()) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        _scoped->Get().Collect();
+    }
+    ASSERT_TRUE(Clip("cue").Ready());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    _scoped->Get().Collect();
+    EXPECT_FALSE(Clip("question").Ready());
+    EXPECT_FALSE(Clip("chat").Ready());
+    EXPECT_EQ(_scoped->Get().DecodedBytes(), 2 * Clip("cue").DecodedBytes());
+}
+
 }  // namespace

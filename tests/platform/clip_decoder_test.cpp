@@ -85,6 +85,45 @@ TEST_F(ClipDecoderTest, FinishDecodesAQueuedClipOnTheCallersThreadEvenWhileHeld)
     EXPECT_EQ(decoder.Waiting(), 1u) << "a still waits, b is no longer queued";
 }
 
+TEST_F(ClipDecoderTest, AForgottenClipIsNotDecodedOrItsDecodeIsThrownAway) {
+    std::atomic<bool> letGo{false};
+    std::atomic<bool> started{false};
+    ClipDecoder decoder([&](const std::filesystem::path& file, const std::atomic<bool>&, std::string&) {
+        if (file == "music") {
+            started = true;
+            while (!letGo) std::this_thread::sleep_for(1ms);
+        }
+        return ClipDecoder::Samples{std::make_shared<FakeSamples>()};
+    });
+    decoder.Hold(true);
+    decoder.Queue("music", "music");
+    decoder.Queue("cue", "cue");
+    decoder.Queue("other", "other");
+    decoder.Forget("other");  // still queued: dropped
+    EXPECT_EQ(decoder.Waiting(), 2u);
+    decoder.Hold(false);
+    while (!started) std::this_thread::sleep_for(1ms);
+    decoder.Forget("music");  // under way: its result goes nowhere
+    letGo = true;
+    auto done = WaitForDone(decoder, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].key, "cue");
+    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(decoder.TakeDone().empty());
+
+    // Forgotten while under way, then wanted again: the decode counts.
+    letGo = false;
+    started = false;
+    decoder.Queue("music", "music");
+    while (!started) std::this_thread::sleep_for(1ms);
+    decoder.Forget("music");
+    decoder.Prioritise("music", "music");
+    letGo = true;
+    done = WaitForDone(decoder, 1);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].key, "music");
+}
+
 TEST_F(ClipDecoderTest, GoingAwayCancelsTheDecodeUnderWay) {
     std::atomic<bool> started{false};
     std::atomic<bool> sawCancel{false};

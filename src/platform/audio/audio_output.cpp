@@ -52,9 +52,7 @@ std::shared_ptr<const AudioClip> AudioOutput::LoadClip(const std::filesystem::pa
 std::shared_ptr<const AudioClip> AudioOutput::RequestClip(const std::filesystem::path& file) {
     const std::string key = KeyOf(file);
     if (auto found = _clips.find(key); found != _clips.end()) return found->second;
-    std::shared_ptr<AudioClip> clip = MakeClip(file, key);
-    if (!clip->Ready()) Decoder().Queue(key, file);
-    return clip;
+    return MakeClip(file, key);
 }
 
 void AudioOutput::Prioritise(const AudioClip& clip) {
@@ -80,7 +78,10 @@ void AudioOutput::Adopt(const std::string& key, std::shared_ptr<const AudioClip:
     }
 }
 
-void AudioOutput::Release(const AudioClip& clip) { clip._samples.reset(); }
+void AudioOutput::Release(const AudioClip& clip) {
+    clip._samples.reset();
+    if (_decoder) _decoder->Forget(KeyOf(clip.File()));
+}
 
 void AudioOutput::Preload(const AudioClip& clip) {
     if (clip.Ready()) return;

@@ -42,8 +42,9 @@ public:
     // line naming it and a silent clip.
     std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file);
     // The same clip at once, its length read from the file's header; an
-    // output that plays samples decodes it on its worker thread later, and
-    // it is Ready once Collect has handed the samples over.
+    // output that plays samples decodes it on its worker thread once it is
+    // preloaded or asked to play, and it is Ready once Collect has handed
+    // the samples over.
     std::shared_ptr<const AudioClip> RequestClip(const std::filesystem::path& file);
     // The clip is wanted now: decoded before anything else still waiting
     // (again, if its samples were released).
@@ -52,7 +53,8 @@ public:
     // silences (with one log line) those that failed. Cheap when none.
     void Collect();
     // Drops the decoded samples of a clip nobody can play for a while (the
-    // music of another scene); asked to play again, it is decoded again.
+    // music of another scene), or its decode still waiting or under way;
+    // asked to play again, it is decoded again.
     void Release(const AudioClip& clip);
     // Has a clip that is not decoded (any more) decoded in the background,
     // after whatever is already waiting.

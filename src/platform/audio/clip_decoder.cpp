@@ -24,9 +24,20 @@ bool ClipDecoder::KnownLocked(const std::string& key) const {
     return std::any_of(_queue.begin(), _queue.end(), [&key](const Job& j) { return j.key == key; });
 }
 
+void ClipDecoder::Forget(const std::string& key) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_queue, [&key](const Job& j) { return j.key == key; });
+    std::erase_if(_done, [&key](const Done& d) { return d.key == key; });
+    if (_current == key) _discard = key;
+}
+
 void ClipDecoder::Queue(const std::string& key, const std::filesystem::path& file) {
     {
         std::lock_guard lock(_mutex);
+        if (_discard == key) {
+            _discard.clear();  // wanted again: the decode under way counts
+            return;
+        }
         if (KnownLocked(key)) return;
         _queue.push_back(Job{key, file});
     }
@@ -36,6 +47,7 @@ void ClipDecoder::Queue(const std::string& key, const std::filesystem::path& fil
 void ClipDecoder::Prioritise(const std::string& key, const std::filesystem::path& file) {
     {
         std::lock_guard lock(_mutex);
+        if (_discard == key) _discard.clear();
         auto found = std::find_if(_queue.begin(), _queue.end(), [&key](const Job& j) { return j.key == key; });
         if (found != _queue.end()) {
             Job job = std::move(*found);
@@ -57,6 +69,7 @@ ClipDecoder::Done ClipDecoder::Finish(const std::string& key, const std::filesys
     {
         std::unique_lock lock(_mutex);
         std::erase_if(_queue, [&key](const Job& j) { return j.key == key; });
+        if (_discard == key) _discard.clear();
         _finished.wait(lock, [&] { return _current != key; });
         auto found = std::find_if(_done.begin(), _done.end(), [&key](const Done& d) { return d.key == key; });
         if (found != _done.end()) {
@@ -95,7 +108,11 @@ void ClipDecoder::Run() {
         Done done{job.key, nullptr, {}};
         done.samples = _decode(job.file, _cancel, done.error);
         lock.lock();
-        _done.push_back(std::move(done));
+        if (_discard == job.key) {
+            _discard.clear();
+        } else {
+            _done.push_back(std::move(done));
+        }
         _current.clear();
         _finished.notify_all();
     }

@@ -44,6 +44,9 @@ public:
     void Queue(const std::string& key, const std::filesystem::path& file);
     // Queues it at the front, or moves it there.
     void Prioritise(const std::string& key, const std::filesystem::path& file);
+    // Not wanted any more: dropped from the queue, and a decode of it under
+    // way or finished is thrown away (unless it is asked for again).
+    void Forget(const std::string& key);
     // What the worker has finished since the last call.
     std::vector<Done> TakeDone();
     // The decoded file now: taken from the queue and decoded on the calling
@@ -70,6 +73,7 @@ private:
     std::deque<Job> _queue;
     std::string _current;  // the key the worker decodes now ("" none)
     std::vector<Done> _done;
+    std::string _discard;  // the key being decoded that nobody wants now
     bool _held = false;
     bool _stop = false;
     std::atomic<bool> _cancel{false};
