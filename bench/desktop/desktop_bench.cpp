@@ -2,8 +2,8 @@
 // window that draws one line of PT Sans and quits (sorvel-bare-window):
 //   - installed size: the binary and its data folder;
 //   - start -> first frame -> quit in a window;
-//   - peak memory in a window: start and quit on the menu, and with the
-//     game scene open once its sounds are decoded;
+//   - peak memory in a window: on the menu, and with the game scene open,
+//     each once its sounds are decoded;
 //   - CPU on screens where nothing moves (the menu) and where one thing
 //     loops (the gallery);
 //   - start -> first frame headless.
@@ -293,13 +293,14 @@ int main(int argc, char** argv) {
         std::printf("no display: the window figures are skipped (scripts/bench-desktop runs them under Xvfb)\n");
         return 0;
     }
-    std::vector<double> bareTime, bareMem, gameTime, gameMem, sceneMem;
+    std::vector<double> bareTime, bareMem, gameTime, gameMem, menuMem, sceneMem;
     for (int i = 0; i < o.runs; ++i) {
         const auto bare = BareRun(o);
         const auto game = GameRun(o, {}, {"quit"}, UserDir());
+        const auto menu = GameRun(o, {}, {"wait 3", "quit"}, UserDir());
         // Long enough for the worker to decode every clip the game scene holds.
         const auto scene = GameRun(o, {}, {"load GameScene", "wait 3", "quit"}, UserDirWithCollection());
-        if (!bare || !game || !scene) {
+        if (!bare || !game || !menu || !scene) {
             std::printf("window runs failed (%s)\n", !bare ? "the bare window" : "the game");
             return 1;
         }
@@ -307,13 +308,15 @@ int main(int argc, char** argv) {
         bareMem.push_back(bare->peakMiB);
         gameTime.push_back(game->wallSeconds);
         gameMem.push_back(game->peakMiB);
+        menuMem.push_back(menu->peakMiB);
         sceneMem.push_back(scene->peakMiB);
     }
     const double bt = Median(bareTime), gt = Median(gameTime);
-    const double bm = Median(bareMem), gm = Median(gameMem), sm = Median(sceneMem);
+    const double bm = Median(bareMem), gm = Median(gameMem), mm = Median(menuMem), sm = Median(sceneMem);
     std::printf("bare window: start -> first frame -> quit %.3f s, peak %.0f MiB\n", bt, bm);
     std::printf("start -> first frame -> quit, window  %.3f s = %.2f x the bare window  goal <= 1.5 x\n", gt, gt / bt);
-    std::printf("peak memory, menu                     %.0f MiB = bare window + %.0f MiB\n", gm, gm - bm);
+    std::printf("peak memory, start and quit           %.0f MiB = bare window + %.0f MiB\n", gm, gm - bm);
+    std::printf("peak memory, menu after 3 s           %.0f MiB = bare window + %.0f MiB\n", mm, mm - bm);
     std::printf("peak memory, game scene open          %.0f MiB = bare window + %.0f MiB  goal <= + 40 MiB\n", sm,
                 sm - bm);
 
