@@ -1,5 +1,8 @@
 #include "audio/sound_manager.hpp"
 
+#include <cstdio>
+#include <set>
+
 #include "audio/audio_entity.hpp"
 #include "audio/sounds_record.hpp"
 #include "content/content_error.hpp"
@@ -59,7 +62,8 @@ void SoundManager::Configure(const SoundsRecord& record, const std::filesystem::
         list.mixer = mixer->FindGroup(c.mixer);
         list.playOnAwake = c.playOnAwake;
         list.volume = c.volume;
-        for (const std::string& clip : c.clips) list.clips.push_back(output.LoadClip(dataDir / clip));
+        list.scenes = c.scenes;
+        for (const std::string& clip : c.clips) list.clips.push_back(output.RequestClip(dataDir / clip));
         groups.push_back(std::move(list));
     }
     _mixer = std::move(mixer);
@@ -73,6 +77,44 @@ void SoundManager::Init() {
     _eventBus = ServiceLocator::Current().Get<EventBus>();
     _subscriptions.Subscribe<AudioSettingsChangedSignal>(*_eventBus, this, &SoundManager::SoundSettingsChanged, 0);
     acquireSoundSettings();
+    KeepSoundsOf(platform::Runtime::Current().Scenes().ActiveSceneName());
+}
+
+SoundManager::SceneAudio SoundManager::KeepSoundsOf(std::string_view scene) {
+    auto& output = platform::AudioOutput::Current();
+    output.Collect();  // what the worker finished counts as held
+    std::set<const platform::AudioClip*> kept;
+    for (const SoundList& group : clipGroups) {
+        if (!group.PlayableIn(scene)) continue;
+        for (const auto& clip : group.clips) kept.insert(clip.get());
+    }
+    SceneAudio report;
+    std::set<const platform::AudioClip*> seen;
+    for (const SoundList& group : clipGroups) {
+        for (const auto& clip : group.clips) {
+            if (!seen.insert(clip.get()).second) continue;
+            if (kept.contains(clip.get())) {
+                output.Preload(*clip);
+                ++report.keptClips;
+                report.keptBytes += output.PlaybackBytes(*clip);
+            } else {
+                if (clip->DecodedBytes() > 0) {
+                    ++report.releasedClips;
+                    report.releasedBytes += clip->DecodedBytes();
+                }
+                output.Release(*clip);  // also a decode of it still waiting
+            }
+        }
+    }
+    auto mib = [](std::size_t bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+        return std::string(text);
+    };
+    platform::log::Info("Sound for " + std::string(scene) + ": " + std::to_string(report.keptClips) + " clips, " +
+                        mib(report.keptBytes) + " decoded; let go of " + std::to_string(report.releasedClips) +
+                        " clips of other scenes (" + mib(report.releasedBytes) + ")");
+    return report;
 }
 
 void SoundManager::Dispose() {

@@ -53,8 +53,10 @@ public:
     static SoundManager& Asset();
 
     // Builds the mixer, its snapshots and the clip groups from a record; clip
-    // files are found under dataDir and decoded by the audio output now, so
-    // the first playback does not wait for the disk.
+    // files are found under dataDir. Their lengths are read now; each scene
+    // has the clips of its groups decoded on the output's worker (once the
+    // first frame has been shown), and a clip asked for before it is decoded
+    // goes first and starts as soon as it is.
     void Configure(const SoundsRecord& record, const std::filesystem::path& dataDir);
 
     // Authored data.
@@ -91,6 +93,20 @@ public:
     void PauseLooping();
     void ContinueLooping(std::string_view clipGroup);
     void StopLooping(std::string_view clipGroup);
+
+    // What a scene holds of decoded sound: the clips its groups can play
+    // (decoded in the background, about `keptBytes` once all are in) and
+    // those of other scenes' groups let go at the change.
+    struct SceneAudio {
+        std::size_t keptClips = 0;
+        std::size_t keptBytes = 0;
+        std::size_t releasedClips = 0;
+        std::size_t releasedBytes = 0;
+    };
+    // Lets go of the decoded clips no group of the scene can play and has the
+    // others decoded (again), then logs what the scene holds. Init does it
+    // for the scene being built.
+    SceneAudio KeepSoundsOf(std::string_view scene);
 
     // Moves the mixer to the first snapshot of that kind over the seconds.
     void ChangeCurrentSnapshot(AvailableMixerSnapshots snapshot, float timeToReach);

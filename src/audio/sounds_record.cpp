@@ -131,6 +131,13 @@ SoundsRecord SoundsRecord::Parse(const RecordFile& file) {
         for (const std::string& clip : group.clips) {
             if (const std::string problem = ClipProblem(clip); !problem.empty()) file.Fail(entry, "clips: " + problem);
         }
+        if (c.contains("scenes")) {
+            group.scenes = file.StringList(c, "scenes", entry);
+            if (group.scenes.empty()) file.Fail(entry, "scenes must name at least one scene when given");
+            for (const std::string& scene : group.scenes) {
+                if (scene.empty()) file.Fail(entry, "scenes: a scene name must not be empty");
+            }
+        }
         record.clipGroups.push_back(std::move(group));
     }
     return record;

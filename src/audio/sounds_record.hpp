@@ -7,7 +7,7 @@
 //                    {"name": "Music", "parent": "Master", "volume": 0.8}],
 //    "snapshots":   [{"name": "InDialog", "snapshotType": "InDialog", "volumes": {"Music": 0.4}}],
 //    "clipGroups":  [{"id": "music_main_menu_theme", "mixer": "Music", "playOnAwake": false,
-//                     "volume": 0.7, "clips": ["audio/music_main_menu_theme.wav"]}]}
+//                     "volume": 0.7, "clips": ["audio/music_main_menu_theme.ogg"]}]}
 
 #include <string>
 #include <string_view>
@@ -39,7 +39,11 @@ public:
         std::string mixer;
         bool playOnAwake = false;
         float volume = 1.0f;
-        std::vector<std::string> clips;  // files under the data folder: "audio/….wav"
+        std::vector<std::string> clips;  // files under the data folder: "audio/….ogg"
+        // The scenes that can play the group; none listed: every scene. The
+        // decoded sound of a group no group of the current scene shares is
+        // let go at the scene change (music is large once decoded).
+        std::vector<std::string> scenes;
     };
 
     static SoundsRecord Load(const platform::Resources& resources, std::string_view resourcePath = RESOURCE_PATH);

@@ -1,7 +1,9 @@
 // The sound record we ship and the clips the build synthesised for it: a
 // group for every name the game plays and none it does not, every clip there
 // with its length, loops that run on into their start without a click, and
-// every clip at the same loudness, centred on zero, without clipping.
+// every clip at the same loudness, centred on zero, without clipping. The
+// clips ship as Ogg Vorbis, so the checks of what is heard run on the decoded
+// samples: lossy coding must not break a seam or push a peak over.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,8 @@
 
 #include "audio/sound_groups.hpp"
 #include "audio/sounds_record.hpp"
-#include "audio/wav_fixture.hpp"
+#include "core/string_constants.hpp"
+#include "audio/ogg_fixture.hpp"
 #include "platform/audio/audio_file_info.hpp"
 
 namespace {
@@ -69,6 +72,20 @@ TEST(ShippedSounds, RecordHasAGroupForEveryNameTheGamePlaysAndNoOther) {
     }
 }
 
+TEST(ShippedSounds, EveryMusicNamesTheScenesThatPlayItAndOnlyScenesThatExist) {
+    // A misspelt scene would let the music go in every scene, so it would
+    // be decoded again, and start late, each time it is played.
+    const std::set<std::string> scenes = {std::string(sv::StringConstants::MENU_SCENE_NAME),
+                                          std::string(sv::StringConstants::GAME_SCENE_NAME)};
+    for (const auto& group : ShippedRecord().clipGroups) {
+        SCOPED_TRACE(group.id);
+        if (group.mixer == "Music") {
+            EXPECT_FALSE(group.scenes.empty()) << "music is held only where it plays";
+        }
+        for (const std::string& scene : group.scenes) EXPECT_TRUE(scenes.contains(scene)) << scene;
+    }
+}
+
 TEST(ShippedSounds, EveryClipWasSynthesisedWithItsLength) {
     const sv::SoundsRecord record = ShippedRecord();
     for (const auto& group : record.clipGroups) {
@@ -104,7 +121,7 @@ TEST(ShippedSounds, LoopsRunOnIntoTheirStartWithoutAStep) {
     for (std::string_view id : {sv::SoundGroups::MENU_THEME, sv::SoundGroups::QUESTION_NO_TIMER}) {
         for (const std::string& clip : Group(record, id)->clips) {
             SCOPED_TRACE(clip);
-            const auto pcm = audio_test::ReadPcm16(kBuildData / clip);
+            const auto pcm = audio_test::DecodeOgg(kBuildData / clip);
             ASSERT_TRUE(pcm.has_value());
             const std::size_t frames = pcm->Frames();
             const auto channels = static_cast<std::size_t>(pcm->channels);
@@ -147,7 +164,7 @@ TEST(ShippedSounds, EveryClipHasTheSameLoudnessAndNoneClips) {
     for (const auto& group : record.clipGroups) {
         for (const std::string& clip : group.clips) {
             SCOPED_TRACE(clip);
-            const auto pcm = audio_test::ReadPcm16(kBuildData / clip);
+            const auto pcm = audio_test::DecodeOgg(kBuildData / clip);
             ASSERT_TRUE(pcm.has_value());
             float peak = 0.0f;
             double sum = 0.0;

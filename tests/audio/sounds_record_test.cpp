@@ -27,6 +27,12 @@ TEST(SoundsRecord, TheTestRecordReadsInFull) {
     EXPECT_EQ(record.clipGroups[0].id, sv::SoundGroups::MENU_THEME);
     EXPECT_EQ(record.clipGroups[0].mixer, "Music");
     EXPECT_EQ(record.clipGroups[0].clips, std::vector<std::string>{"sfx/music_main_menu_theme.wav"});
+    EXPECT_TRUE(record.clipGroups[0].scenes.empty()) << "no scenes listed: every scene";
+
+    Json withScenes = audio_test::TestRecordJson();
+    withScenes["clipGroups"][0]["scenes"] = {"MenuScene", "GalleryScene"};
+    const auto scoped = sv::SoundsRecord::Parse(sv::RecordFile("records/sounds.json", withScenes));
+    EXPECT_EQ(scoped.clipGroups[0].scenes, (std::vector<std::string>{"MenuScene", "GalleryScene"}));
 }
 
 TEST(SoundsRecord, BrokenRecordsAreRefusedNamingEntryAndRule) {
@@ -70,6 +76,10 @@ TEST(SoundsRecord, BrokenRecordsAreRefusedNamingEntryAndRule) {
         {"clip group without playOnAwake", [](Json& r) { r["clipGroups"][2].erase("playOnAwake"); },
          "clipGroups[2]", "playOnAwake is missing"},
         {"no clip groups", [](Json& r) { r.erase("clipGroups"); }, "", "clipGroups is missing"},
+        {"scenes given but empty", [](Json& r) { r["clipGroups"][0]["scenes"] = Json::array(); }, "clipGroups[0]",
+         "at least one scene"},
+        {"a scene without a name", [](Json& r) { r["clipGroups"][0]["scenes"] = {"MenuScene", ""}; },
+         "clipGroups[0]", "must not be empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

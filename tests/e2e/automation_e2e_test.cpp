@@ -104,6 +104,32 @@ TEST(AutomationE2E, WaitMovesTheVirtualClockInFrames) {
     fs::remove_all(user);
 }
 
+TEST(AutomationE2E, LoadAnswersOnceTheSceneHasShownItsFirstFrame) {
+    const fs::path user = FreshDir();
+    {
+        // A collection is chosen, so the game scene starts a game and stays.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((user / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+        sqlite3_exec(db,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, text_value TEXT);"
+                     "INSERT INTO prefs VALUES('selectedGameCollection_', NULL, 'vantor');",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    GameRun run = RunGame("--headless --automation --user-dir " + user.string(),
+                          "load GameScene\nscene\nload Nowhere\nload\nload MenuScene\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 6u) << run.stderrText;
+    EXPECT_EQ(run.answers[0], nlohmann::json::parse(R"({"ok":true,"scene":"GameScene"})"));
+    EXPECT_EQ(run.answers[1]["scene"], "GameScene");
+    EXPECT_EQ(run.answers[2], nlohmann::json::parse(R"({"ok":false,"error":"there is no scene 'Nowhere'"})"));
+    EXPECT_EQ(run.answers[3]["ok"], false);
+    EXPECT_EQ(run.answers[4]["scene"], "MenuScene");
+    // Each scene says what sound it holds.
+    EXPECT_NE(run.stderrText.find("Sound for GameScene"), std::string::npos);
+    fs::remove_all(user);
+}
+
 TEST(AutomationE2E, BadCommandsAndOptionsAreAnswersNotCrashes) {
     const fs::path user = FreshDir();
     GameRun run = RunGame("--headless --automation --user-dir " + user.string(),

@@ -69,6 +69,14 @@ TEST_F(SdlAudioOutputTest, DecodesClipsWithTheirLength) {
     EXPECT_EQ(_output->LoadClip(_files.Path() / "long.wav").get(), clip.get());
 }
 
+TEST_F(SdlAudioOutputTest, TheDeviceOpensWhenTheFirstSoundPlays) {
+    const auto clip = _output->LoadClip(_files.Path() / "short.wav");  // 22.05 kHz mono
+    EXPECT_FALSE(_output->DeviceOpen()) << "decoding needs no device";
+    EXPECT_NEAR(static_cast<double>(clip->DecodedBytes()), 0.05 * 44100 * 4, 8.0) << "in the mixer's format";
+    EXPECT_NE(_output->Play(*clip, false, 1.0f), 0u);
+    EXPECT_TRUE(_output->DeviceOpen());
+}
+
 TEST_F(SdlAudioOutputTest, MissingOrBrokenClipIsOneLogLineAndNoVoice) {
     audio_test::WriteBytes(_files.Path() / "broken.wav", {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
     platform::log::ScopedLogCapture log;

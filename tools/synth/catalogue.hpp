@@ -19,8 +19,8 @@ struct ClipEntry {
 const std::vector<ClipEntry>& Catalogue();
 
 // Renders and masters one clip: every clip is brought to the same loudness
-// (RMS of its audible part) under the same peak ceiling.
-Stereo Master(const ClipEntry& clip);
+// (RMS of its audible part) under a peak ceiling (dBFS).
+Stereo Master(const ClipEntry& clip, double ceilingDb);
 
 constexpr double kTargetRmsDb = -18.0;
 constexpr double kCeilingDb = -1.0;

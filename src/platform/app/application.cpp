@@ -5,11 +5,13 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <queue>
 #include <thread>
 
+#include "platform/audio/audio_output.hpp"
 #include "platform/automation/command_args.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
@@ -58,6 +60,21 @@ void RegisterBuiltinCommands(Automation& automation, Runtime& runtime, bool& qui
         return Automation::Pending{[&runtime, until]() -> std::optional<nlohmann::ordered_json> {
             if (std::chrono::steady_clock::now() < until) return std::nullopt;
             return Automation::Ok({{"time", runtime.Time()}});
+        }};
+    });
+    automation.Register("load", [&runtime](const Automation::Command& c) -> Automation::Result {
+        const std::string name = c.rest;
+        if (name.empty()) return Automation::Fail("load needs a scene name");
+        if (!runtime.Scenes().HasScene(name)) return Automation::Fail("there is no scene '" + name + "'");
+        runtime.Scenes().LoadScene(name);
+        // Answers once the scene has shown its first frame.
+        const int loadsBefore = runtime.Scenes().LoadCount();
+        auto shownAt = std::make_shared<std::uint64_t>(0);
+        return Automation::Pending{[&runtime, name, loadsBefore, shownAt]() -> std::optional<nlohmann::ordered_json> {
+            if (runtime.Scenes().LoadCount() == loadsBefore) return std::nullopt;
+            if (*shownAt == 0) *shownAt = runtime.FrameCount();
+            if (runtime.FrameCount() <= *shownAt) return std::nullopt;
+            return Automation::Ok({{"scene", runtime.Scenes().ActiveSceneName()}});
         }};
     });
     automation.Register("quit", [&quitAfterAnswer](const Automation::Command&) -> Automation::Result {
@@ -223,7 +240,8 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     }
     Renderer* renderer = window ? &window->GetRenderer() : offscreen.get();
     if (renderer) renderer->SetStageColor(setup.stageColor);
-    UiSystem ui(runtime, renderer, UiSystem::Options{.drawEveryFrame = window != nullptr});
+    UiSystem ui(runtime, renderer,
+                UiSystem::Options{.drawEveryFrame = window != nullptr, .skipUnchangedFrames = window != nullptr});
     ui.focusLook.color = setup.focusColor;
     ui.systemKeys = [w = window.get()](Key key) {
         if (key != Key::F11) return false;
@@ -245,6 +263,9 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         return 2;
     }
     const std::string& firstScene = gallery ? setup.galleryScene : setup.startupScene;
+    // The first frame comes first: sound files are decoded once it is shown.
+    AudioOutput::Current().HoldDecoding(true);
+    bool decodingHeld = true;
     if (!runtime.LoadSceneNow(firstScene)) {
         std::fprintf(stderr, "sorvel-vantor: cannot build the scene '%s'\n", firstScene.c_str());
         return 1;
@@ -275,9 +296,17 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
             continue;
         }
 
-        if (window) window->PollEvents(runtime, ui.Input());
+        // A window shows a new frame only when it differs from the one shown;
+        // time, routines and input still move every frame.
+        if (window && window->PollEvents(runtime, ui.Input())) ui.Invalidate();
         runtime.RunFrame();
-        if (window) window->Present();
+        if (window && ui.DrewLastFrame()) window->Present();
+        // Clips the worker has decoded are handed over on the main thread.
+        if (!decodingHeld) AudioOutput::Current().Collect();
+        if (decodingHeld && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
+            AudioOutput::Current().HoldDecoding(false);
+            decodingHeld = false;
+        }
 
         if (reader && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
             if (pending) {
@@ -303,12 +332,22 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
 
         // Pace the frames to the target frame rate (vsync may already do it).
         // A headless run driven by automation never sleeps: its time is virtual.
+        // Nor does the start-up: the first scene's first frame comes at once.
         if (headless && cl.automation) continue;
+        if (decodingHeld) {
+            frameStart = std::chrono::steady_clock::now();
+            pacedFrames = 0;
+            continue;
+        }
         ++pacedFrames;
         const auto due = frameStart + std::chrono::microseconds(pacedFrames * 1'000'000 /
                                                                static_cast<std::uint64_t>(runtime.TargetFrameRate()));
         const auto now = std::chrono::steady_clock::now();
-        if (due > now) {
+        if (due > now && window && !ui.DrewLastFrame()) {
+            // Nothing changed on screen: wait for input, or the next frame's time.
+            window->WaitForEvents(static_cast<int>(
+                std::chrono::ceil<std::chrono::milliseconds>(due - now).count()));
+        } else if (due > now) {
             std::this_thread::sleep_until(due);
         } else if (now - due > std::chrono::milliseconds(250)) {
             pacedFrames = 0;  // fell far behind: start the schedule again

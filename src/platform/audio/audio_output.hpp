@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "platform/audio/audio_clip.hpp"
+#include "platform/audio/clip_decoder.hpp"
 
 namespace platform {
 
@@ -36,9 +37,35 @@ public:
     // "sdl" or "null".
     virtual std::string_view Name() const = 0;
 
-    // A WAV or OGG file, decoded once and shared. A file that cannot be
-    // played gives one log line naming it and a silent clip.
+    // A WAV or OGG file, decoded once and shared: decoded now (waiting for a
+    // decode already under way). A file that cannot be played gives one log
+    // line naming it and a silent clip.
     std::shared_ptr<const AudioClip> LoadClip(const std::filesystem::path& file);
+    // The same clip at once, its length read from the file's header; an
+    // output that plays samples decodes it on its worker thread once it is
+    // preloaded or asked to play, and it is Ready once Collect has handed
+    // the samples over.
+    std::shared_ptr<const AudioClip> RequestClip(const std::filesystem::path& file);
+    // The clip is wanted now: decoded before anything else still waiting
+    // (again, if its samples were released).
+    void Prioritise(const AudioClip& clip);
+    // Main thread: hands the clips the worker has decoded their samples, and
+    // silences (with one log line) those that failed. Cheap when none.
+    void Collect();
+    // Drops the decoded samples of a clip nobody can play for a while (the
+    // music of another scene), or its decode still waiting or under way;
+    // asked to play again, it is decoded again.
+    void Release(const AudioClip& clip);
+    // Has a clip that is not decoded (any more) decoded in the background,
+    // after whatever is already waiting.
+    void Preload(const AudioClip& clip);
+    // Memory the decoded samples of every clip take now.
+    std::size_t DecodedBytes() const;
+    // Memory the clip takes once decoded for this output (0: it decodes nothing).
+    std::size_t PlaybackBytes(const AudioClip& clip) const;
+    // Holds the worker from starting any decode (the first frame comes
+    // first); LoadClip still decodes at once.
+    void HoldDecoding(bool held);
 
     // Starts the clip at the given volume (0..1). A silent clip gives no voice.
     virtual VoiceId Play(const AudioClip& clip, bool loop, float volume) = 0;
@@ -53,14 +80,27 @@ public:
     static AudioOutput& Current();
 
 protected:
-    // Decodes a file; on failure returns null and says why in `error`.
-    virtual std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::string& error) = 0;
+    // An output that plays samples decodes them here (on the worker thread);
+    // null with the reason in `error`. The null output needs none.
+    virtual bool NeedsSamples() const { return false; }
+    // Bytes of decoded sound per second of a clip.
+    virtual std::size_t BytesPerSecond() const { return 0; }
+    virtual std::shared_ptr<const AudioClip::Samples> DecodeSamples(const std::filesystem::path& file,
+                                                                    const std::atomic<bool>& cancelled,
+                                                                    std::string& error);
     static VoiceId NextVoiceId();
-    // Drops the decoded clips this output keeps (an output closing its device).
-    void ForgetClips() { _clips.clear(); }
+    // Drops the decoded clips this output keeps and stops its worker (an
+    // output closing its device).
+    void ForgetClips();
 
 private:
-    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clips;
+    std::shared_ptr<AudioClip> MakeClip(const std::filesystem::path& file, const std::string& key);
+    void Adopt(const std::string& key, std::shared_ptr<const AudioClip::Samples> samples, const std::string& error);
+    ClipDecoder& Decoder();
+
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> _clips;
+    std::unique_ptr<ClipDecoder> _decoder;
+    bool _held = false;
 };
 
 // Installs an output for its lifetime; the previous one comes back after.

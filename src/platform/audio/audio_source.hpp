@@ -2,7 +2,10 @@
 // A sound on a scene object: a clip, a volume, a loop flag and the mixer
 // group it is routed to. It lives as long as its object: destroying the
 // object stops what it plays. Volume changes of its mixer group (a snapshot
-// fading) reach the sound every frame.
+// fading) reach the sound every frame. A clip asked to play before the output
+// has decoded it starts on the first frame it is ready (decoded first of
+// all that waits); until then it counts as playing, and pausing or stopping
+// it works as on a sound already heard.
 //
 //   auto& source = object.AddComponent<AudioSource>();
 //   source.SetClip(output.LoadClip(file));
@@ -61,9 +64,15 @@ private:
         float scale;
         std::shared_ptr<const AudioClip> clip;  // kept alive while it plays
     };
+    struct Waiting {
+        std::shared_ptr<const AudioClip> clip;
+        float scale;
+    };
     float Gain(float scale) const;
     void ApplyVolume();
     void ForgetFinished();
+    bool HasWaiting() const { return _mainWaiting || !_waitingShots.empty(); }
+    void StartWhatIsReady();
 
     std::shared_ptr<const AudioClip> _clip;
     std::shared_ptr<const AudioMixerGroup> _group;
@@ -72,6 +81,10 @@ private:
     float _groupVolume = 1.0f;  // the group volume last applied
     VoiceId _main = 0;
     std::vector<Voice> _oneShots;
+    // Asked to play before their clip was decoded.
+    bool _mainWaiting = false;
+    std::vector<Waiting> _waitingShots;
+    bool _waitingPaused = false;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/frame_signature.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
@@ -103,18 +104,32 @@ SceneObject* ChooseDragTarget(SceneObject* nearest, Vec2 moved) {
 UiSystem::UiSystem(Runtime& runtime, Renderer* renderer, Options options)
     : _runtime(runtime), _renderer(renderer), _options(options) {
     _hooks.push_back(_runtime.AddFrameHook(FramePhase::BeforeUpdate, [this] { ProcessInput(); }));
-    _hooks.push_back(_runtime.AddFrameHook(FramePhase::Render, [this] {
-        _stale = true;  // the frame's updates and routines may have changed anything
-        if (!_renderer || !_options.drawEveryFrame) return;
-        Refresh();
-        Draw();
-        if (_shotRequest) {
-            std::string error;
-            const bool ok = _renderer->SavePng(*_shotRequest, error);
-            _shotResult = std::make_pair(ok, ok ? _shotRequest->string() : error);
-            _shotRequest.reset();
-        }
-    }));
+    _hooks.push_back(_runtime.AddFrameHook(FramePhase::Render, [this] { RenderFrame(); }));
+}
+
+void UiSystem::RenderFrame() {
+    _stale = true;  // the frame's updates and routines may have changed anything
+    _drewLastFrame = false;
+    if (!_renderer || !_options.drawEveryFrame) return;
+    Refresh();
+    if (_options.skipUnchangedFrames) {
+        // A dry run through the frame tells whether it differs from the last
+        // one drawn; a screenshot needs a frame drawn, changed or not.
+        if (!_signature) _signature = std::make_unique<FrameSignature>(*_renderer);
+        DrawInto(*_signature);
+        const std::uint64_t now = _signature->Value();
+        if (!_mustDraw && !_shotRequest && _lastDrawn == now) return;
+        _lastDrawn = now;
+    }
+    DrawInto(*_renderer);
+    _drewLastFrame = true;
+    _mustDraw = false;
+    if (_shotRequest) {
+        std::string error;
+        const bool ok = _renderer->SavePng(*_shotRequest, error);
+        _shotResult = std::make_pair(ok, ok ? _shotRequest->string() : error);
+        _shotRequest.reset();
+    }
 }
 
 UiSystem::~UiSystem() {
@@ -463,30 +478,34 @@ void UiSystem::KeyDown(Key key) {
 void UiSystem::Draw() {
     if (!_renderer) return;
     if (_stale) Refresh();
-    _renderer->BeginFrame();
+    DrawInto(*_renderer);
+}
+
+void UiSystem::DrawInto(Renderer& renderer) {
+    renderer.BeginFrame();
     const std::optional<Rect>* currentClip = nullptr;
     std::optional<Rect> noClip;
     for (const UiNode& n : _nodes) {
         if (n.alpha <= 0.0f) continue;
         const std::optional<Rect>& clip = n.clip;
         if (!currentClip || *currentClip != clip) {
-            _renderer->SetClip(clip);
+            renderer.SetClip(clip);
             currentClip = &n.clip;
         }
         if (clip && clip->Intersect(n.bounds).Empty()) continue;
         for (const auto& c : n.object->Components()) {
             if (!c->IsActiveAndEnabled()) continue;
             if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                g->Draw(UiDrawContext{*_renderer, n.toPixels, n.rect, n.alpha, n.canvasScale});
+                g->Draw(UiDrawContext{renderer, n.toPixels, n.rect, n.alpha, n.canvasScale});
             }
         }
     }
-    _renderer->SetClip(noClip);
-    DrawFocusMark();
-    _renderer->EndFrame();
+    renderer.SetClip(noClip);
+    DrawFocusMark(renderer);
+    renderer.EndFrame();
 }
 
-void UiSystem::DrawFocusMark() {
+void UiSystem::DrawFocusMark(Renderer& renderer) {
     SceneObject* focused = _focus.Get();
     if (!focused) return;
     for (const UiNode& n : _nodes) {
@@ -499,7 +518,7 @@ void UiSystem::DrawFocusMark() {
             {{b.x + t / 2, b.y + b.height / 2}, {t, b.height - 2 * t}},
             {{b.xMax() - t / 2, b.y + b.height / 2}, {t, b.height - 2 * t}},
         };
-        for (const Placement& side : sides) _renderer->FillRect(side, focusLook.color);
+        for (const Placement& side : sides) renderer.FillRect(side, focusLook.color);
         return;
     }
 }

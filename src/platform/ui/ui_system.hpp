@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@
 namespace platform {
 
 class Renderer;
+class FrameSignature;
 class SceneObject;
 class Canvas;
 class Selectable;
@@ -66,6 +68,10 @@ public:
         // A window draws every frame. Off screen a frame is drawn only when
         // someone looks at it (a screenshot), which keeps headless runs fast.
         bool drawEveryFrame = true;
+        // A window that draws every frame may still skip one that would look
+        // exactly like the last one drawn (nothing moved, faded, changed its
+        // text or its pixels), unless told it must draw (a resize, an expose).
+        bool skipUnchangedFrames = false;
     };
 
     // Registers itself with the runtime's frame; the renderer may be absent
@@ -125,6 +131,11 @@ public:
     // The result of the last requested screenshot once the frame is taken.
     std::optional<std::pair<bool, std::string>> TakeScreenshotResult();
     bool DrawsEveryFrame() const { return _options.drawEveryFrame; }
+    // The next frame is drawn whatever it shows (the window was resized,
+    // exposed or shown again, and its old picture is gone).
+    void Invalidate() { _mustDraw = true; }
+    // The last frame was drawn into the renderer (so it is there to present).
+    bool DrewLastFrame() const { return _drewLastFrame; }
 
     static std::string PathOf(const SceneObject& object);
 
@@ -148,12 +159,14 @@ private:
     void Release(int pointerId, Vec2 position, bool mayClick);
     void Scroll(const InputEvent& e);
     void KeyDown(Key key);
+    void DrawInto(Renderer& renderer);
+    void RenderFrame();
     bool Reachable(const UiNode& node) const;
     // The control of a node that Tab may stop on, or null.
     Selectable* FocusableOf(const UiNode& node) const;
     void MoveFocus(int step);
     bool PressFocused();
-    void DrawFocusMark();
+    void DrawFocusMark(Renderer& renderer);
     bool HoldsInPlace(int pointerId) const;  // pressed and not dragging
 
     Runtime& _runtime;
@@ -166,6 +179,10 @@ private:
     std::string _lastPressPath, _lastKeyPath;
     WeakRef<SceneObject> _focus;
     bool _stale = true;  // something may have changed since the last Refresh
+    std::unique_ptr<FrameSignature> _signature;  // with skipUnchangedFrames
+    std::optional<std::uint64_t> _lastDrawn;     // the signature of the last frame drawn
+    bool _mustDraw = true;
+    bool _drewLastFrame = false;
     std::optional<std::filesystem::path> _shotRequest;
     std::optional<std::pair<bool, std::string>> _shotResult;
 };

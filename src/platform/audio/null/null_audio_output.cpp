@@ -3,16 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/audio/audio_file_info.hpp"
 #include "platform/audio/audio_system.hpp"
 
 namespace platform {
-
-std::shared_ptr<const AudioClip> NullAudioOutput::Decode(const std::filesystem::path& file, std::string& error) {
-    const auto info = ReadAudioFileInfo(file, error);
-    if (!info) return nullptr;
-    return std::make_shared<AudioClip>(file, info->lengthSeconds);
-}
 
 VoiceId NullAudioOutput::Play(const AudioClip& clip, bool loop, float volume) {
     if (clip.IsSilent()) return 0;

@@ -45,9 +45,6 @@ public:
     const std::vector<std::string>& Started() const { return _started; }
     static constexpr std::size_t kStartedHistory = 256;
 
-protected:
-    std::shared_ptr<const AudioClip> Decode(const std::filesystem::path& file, std::string& error) override;
-
 private:
     struct Record {
         std::string clip;

@@ -6,18 +6,38 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/log/log.hpp"
+
 namespace platform {
 namespace {
 
-constexpr int kFrequency = 44100;
-constexpr int kChunkFrames = 1024;
+// 512 frames (11.6 ms) per mixing pass: SDL lets the device drain for two of
+// them when it closes, so quitting waits 23 ms for sound instead of 46.
+constexpr int kChunkFrames = 512;
 constexpr int kFirstChannels = 32;
 
+// A mixer chunk over samples we decoded ourselves. Freeing it halts any
+// channel that still plays it; the samples go after it.
 class ChunkSamples : public AudioClip::Samples {
 public:
-    explicit ChunkSamples(Mix_Chunk* chunk) : chunk(chunk) {}
-    ~ChunkSamples() override { Mix_FreeChunk(chunk); }
-    Mix_Chunk* chunk;
+    explicit ChunkSamples(ClipPcm pcm) : _pcm(std::move(pcm)) {
+        chunk = static_cast<Mix_Chunk*>(SDL_calloc(1, sizeof(Mix_Chunk)));
+        if (!chunk) return;
+        chunk->allocated = 0;  // the samples are ours
+        chunk->abuf = _pcm.bytes.get();
+        chunk->alen = static_cast<Uint32>(_pcm.size);
+        chunk->volume = MIX_MAX_VOLUME;
+    }
+    ~ChunkSamples() override {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    ChunkSamples(const ChunkSamples&) = delete;
+    ChunkSamples& operator=(const ChunkSamples&) = delete;
+    std::size_t Bytes() const override { return chunk ? chunk->alen : 0; }
+    Mix_Chunk* chunk = nullptr;
+
+private:
+    ClipPcm _pcm;
 };
 
 int MixVolume(float volume) {
@@ -31,45 +51,51 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
         error = SDL_GetError();
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);  // WAV needs nothing; without Ogg support those clips stay silent
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
-        error = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    int frequency = kFrequency;
-    Uint16 format = AUDIO_S16SYS;
-    int channels = 2;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    Mix_AllocateChannels(kFirstChannels);
-    return std::unique_ptr<SdlAudioOutput>(
-        new SdlAudioOutput(frequency, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8)));
+    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput());
 }
 
-SdlAudioOutput::SdlAudioOutput(int frequency, int channels, int bytesPerSample)
-    : _frequency(frequency), _channels(channels), _bytesPerSample(bytesPerSample),
-      _channelVoice(kFirstChannels, 0) {}
+bool SdlAudioOutput::EnsureDevice() {
+    if (_deviceState == Device::Open) return true;
+    if (_deviceState == Device::Failed) return false;
+    // No format change allowed: the clips are already in this one.
+    if (Mix_OpenAudioDevice(_device.rate, _device.format, _device.channels, kChunkFrames, nullptr, 0) != 0) {
+        log::Warning(std::string("No audio device (") + Mix_GetError() + "); the game goes on without sound");
+        _deviceState = Device::Failed;
+        return false;
+    }
+    Mix_AllocateChannels(kFirstChannels);
+    _channelVoice.assign(kFirstChannels, 0);
+    _deviceState = Device::Open;
+    return true;
+}
 
 SdlAudioOutput::~SdlAudioOutput() {
-    Mix_HaltChannel(-1);
-    // Free the decoded chunks while the device is still open; a clip someone
-    // still holds frees its chunk later, which SDL_mixer allows.
+    if (_deviceState == Device::Open) Mix_HaltChannel(-1);
+    // Stop decoding and free the decoded chunks while the device is still
+    // open; a clip someone still holds frees its chunk later, which SDL_mixer
+    // allows.
     ForgetClips();
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (_deviceState == Device::Open) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<const AudioClip> SdlAudioOutput::Decode(const std::filesystem::path& file, std::string& error) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (!chunk) {
-        error = Mix_GetError();
+std::shared_ptr<const AudioClip::Samples> SdlAudioOutput::DecodeSamples(const std::filesystem::path& file,
+                                                                        const std::atomic<bool>& cancelled,
+                                                                        std::string& error) {
+    ClipPcm pcm = file.extension() == ".ogg" ? DecodeOggPcm(file, _device, cancelled, error)
+                                             : DecodeWavPcm(file, _device, error);
+    if (!pcm.bytes) return nullptr;
+    auto samples = std::make_shared<ChunkSamples>(std::move(pcm));
+    if (!samples->chunk) {
+        error = "out of memory";
         return nullptr;
     }
-    const double frameBytes = static_cast<double>(_channels) * _bytesPerSample;
-    const double length = static_cast<double>(chunk->alen) / (frameBytes * _frequency);
-    return std::make_shared<AudioClip>(file, length, std::make_shared<ChunkSamples>(chunk));
+    return samples;
+}
+
+std::size_t SdlAudioOutput::BytesPerSecond() const {
+    return static_cast<std::size_t>(_device.rate) * static_cast<std::size_t>(_device.channels) *
+           (SDL_AUDIO_BITSIZE(_device.format) / 8u);
 }
 
 int SdlAudioOutput::ChannelOf(VoiceId voice) const {
@@ -86,6 +112,7 @@ int SdlAudioOutput::ChannelOf(VoiceId voice) const {
 VoiceId SdlAudioOutput::Play(const AudioClip& clip, bool loop, float volume) {
     const auto* samples = dynamic_cast<const ChunkSamples*>(clip.GetSamples());
     if (!samples) return 0;  // silent, or decoded by another output
+    if (!EnsureDevice()) return 0;
     // Voices whose channel went quiet are forgotten here.
     std::erase_if(_voiceChannel, [this](const auto& entry) {
         const int channel = entry.second;

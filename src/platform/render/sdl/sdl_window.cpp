@@ -122,7 +122,8 @@ std::string SdlWindow::RendererName() const {
     return info.name;
 }
 
-void SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
+bool SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
+    bool redraw = false;
     // The stage keeps the game's shape: fullscreen on a monitor of the other
     // shape pillarboxes (or letterboxes) it instead of turning it.
     Screen& screen = runtime.GetScreen();
@@ -169,16 +170,32 @@ void SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
                 break;
             }
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    // A resized window is the game's new screen; the fullscreen
-                    // monitor is not (the game keeps the shape it had).
-                    if (!_impl->fullscreen) screen.SetSize(e.window.data1, e.window.data2);
-                    _impl->UpdatePixelsPerPoint();
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        // A resized window is the game's new screen; the fullscreen
+                        // monitor is not (the game keeps the shape it had).
+                        if (!_impl->fullscreen) screen.SetSize(e.window.data1, e.window.data2);
+                        _impl->UpdatePixelsPerPoint();
+                        redraw = true;
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED: redraw = true; break;
+                    default: break;
                 }
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: redraw = true; break;
             default: break;
         }
     }
+    return redraw;
+}
+
+void SdlWindow::WaitForEvents(int milliseconds) {
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 void SdlWindow::Present() { SDL_RenderPresent(_impl->renderer); }

@@ -24,8 +24,12 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Window events: closing the window asks the runtime to quit; a resize
-    // changes the screen size; input goes into the queue.
-    void PollEvents(Runtime& runtime, InputQueue& input);
+    // changes the screen size; input goes into the queue. True when the
+    // window's picture must be drawn again (resized, exposed, shown again).
+    bool PollEvents(Runtime& runtime, InputQueue& input);
+    // Waits until an event arrives or the time is up (a loop with nothing
+    // to draw sleeps here, and wakes at once for input).
+    void WaitForEvents(int milliseconds);
     void Present();
     void Resize(int width, int height);
     void ToggleFullscreen();
