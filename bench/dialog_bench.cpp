@@ -2,7 +2,8 @@
 // the 0.8 s open (the first one builds the dialog from its template, lays it
 // out and rasterises its labels and plates), drawn each frame as a window
 // draws. Reported: the slowest frame of the first open and of the later
-// ones, and the mean, in milliseconds; the
+// ones, by the wall clock and by the thread's own CPU time (steadier on a
+// busy machine), and the mean, in milliseconds; the
 // benchmark's own time is one whole open. Off screen (SDL's software
 // renderer) and in a window (skipped with a message without a display or
 // OpenGL).
@@ -15,6 +16,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <time.h>
 
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/gallery/gallery_scene.hpp"
@@ -32,13 +34,21 @@ namespace {
 using namespace platform;
 using Clock = std::chrono::steady_clock;
 
+// The calling thread's own CPU time in milliseconds: what a frame costs
+// whatever else the machine is doing (a wall clock also counts waiting for a core).
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Opens and closes the dialog once per iteration; `frame` runs one frame.
 template <typename Frame>
 void OpenDialogs(benchmark::State& state, Runtime& runtime, Frame frame) {
     sv::gallery::RegisterGalleryScene(runtime);
     runtime.LoadSceneNow(sv::gallery::kGalleryScene);
     for (int i = 0; i < 5; ++i) frame();
-    double slowest = 0, slowestFirst = 0, total = 0;
+    double slowest = 0, slowestFirst = 0, total = 0, cpuSlowest = 0, cpuSlowestFirst = 0;
     long frames = 0;
     bool first = true;
     for (auto _ : state) {
@@ -46,8 +56,11 @@ void OpenDialogs(benchmark::State& state, Runtime& runtime, Frame frame) {
         dialog->Show();
         for (int i = 0; i < 50; ++i) {  // the open's 0.8 s and a little more
             const auto start = Clock::now();
+            const double cpuStart = ThreadCpuMs();
             frame();
             const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const double cpu = ThreadCpuMs() - cpuStart;
+            (first ? cpuSlowestFirst : cpuSlowest) = std::max(first ? cpuSlowestFirst : cpuSlowest, cpu);
             (first ? slowestFirst : slowest) = std::max(first ? slowestFirst : slowest, ms);
             total += ms;
             ++frames;
@@ -61,6 +74,8 @@ void OpenDialogs(benchmark::State& state, Runtime& runtime, Frame frame) {
     // The first open builds and rasterises what later opens find cached.
     state.counters["first_open_slowest_ms"] = slowestFirst;
     state.counters["later_opens_slowest_ms"] = slowest;
+    state.counters["first_open_slowest_cpu_ms"] = cpuSlowestFirst;
+    state.counters["later_opens_slowest_cpu_ms"] = cpuSlowest;
     state.counters["mean_frame_ms"] = frames ? total / static_cast<double>(frames) : 0.0;
 }
 
