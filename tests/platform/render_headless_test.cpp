@@ -246,6 +246,25 @@ TEST_F(HeadlessRendererTest, TintsAndFadesSprites) {
     EXPECT_TRUE(Near(shot.At(120, 40), half));
 }
 
+TEST_F(HeadlessRendererTest, TranslucentBoxesBlendOverWhatIsBeneathInOrderAndInsideTheClip) {
+    renderer->BeginFrame();
+    renderer->FillRect(At(90, 160, 180, 320), {255, 255, 255, 255});   // white under everything
+    renderer->FillRect(At(45, 100, 90, 120), {0, 0, 0, 128});         // a dimming layer, left half
+    renderer->DrawSprite(Sprite("white"), At(45, 60, 20, 20), {20, 20}, {255, 0, 0, 255});  // drawn after it
+    renderer->SetClip(Rect{90, 0, 90, 320});
+    renderer->FillRect(At(90, 260, 180, 40), {0, 0, 255, 64});        // clipped to the right half
+    renderer->SetClip(std::nullopt);
+    renderer->EndFrame();
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(45, 100), {127, 127, 127, 255}));  // half of white
+    EXPECT_TRUE(Near(shot.At(135, 100), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(shot.At(45, 60), {255, 0, 0, 255})) << "what comes after the box is drawn over it";
+    EXPECT_TRUE(Near(shot.At(135, 260), {191, 191, 255, 255}));  // a quarter of blue over white
+    EXPECT_TRUE(Near(shot.At(45, 260), {255, 255, 255, 255})) << "outside the clip nothing changes";
+}
+
 TEST_F(HeadlessRendererTest, RasterisesAnSvgOncePerRasterSizeWhateverSizeItIsDrawnAt) {
     for (int frame = 0; frame < 3; ++frame) {
         renderer->BeginFrame();

@@ -157,8 +157,9 @@ void SdlRenderer::FillRect(const Placement& where, Color color) {
     if (color.a == 0) return;
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(where.rotation) < 0.01f) {
-        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
         const SDL_FRect box = Box(where);
+        if (color.a != 255 && BlendIntoSurface(box, color)) return;
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(_renderer, &box);
         return;
     }
@@ -177,6 +178,37 @@ void SdlRenderer::FillRect(const Placement& where, Color color) {
     }
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(_renderer, nullptr, v, 4, indices, 6);
+}
+
+bool SdlRenderer::BlendIntoSurface(const SDL_FRect& box, Color color) {
+    SDL_Surface* surface = SoftwareTarget();
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
+    SDL_Rect area{0, 0, surface->w, surface->h};
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(_renderer, &clip);
+    if (SDL_RenderIsClipEnabled(_renderer) && !SDL_IntersectRect(&area, &clip, &area)) return true;  // all clipped away
+    // The pixels whose centres the box covers, as SDL's own fill takes them.
+    const int x0 = std::max(area.x, static_cast<int>(std::lround(box.x)));
+    const int y0 = std::max(area.y, static_cast<int>(std::lround(box.y)));
+    const int x1 = std::min(area.x + area.w, static_cast<int>(std::lround(box.x + box.w)));
+    const int y1 = std::min(area.y + area.h, static_cast<int>(std::lround(box.y + box.h)));
+    if (x0 >= x1 || y0 >= y1) return true;
+    SDL_RenderFlush(_renderer);  // what was drawn before goes under the box
+    const Uint32 a = color.a, keep = 255 - a;
+    const Uint32 r = color.r * a, g = color.g * a, b = color.b * a;
+    // (v + 128 + ((v + 128) >> 8)) >> 8 divides by 255 exactly, rounded, for v < 65536.
+    auto div255 = [](Uint32 v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 pr = div255(((p >> 16) & 0xFFu) * keep + r);
+            const Uint32 pg = div255(((p >> 8) & 0xFFu) * keep + g);
+            const Uint32 pb = div255((p & 0xFFu) * keep + b);
+            row[x] = (p & 0xFF000000u) | pr << 16 | pg << 8 | pb;
+        }
+    }
+    return true;
 }
 
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {

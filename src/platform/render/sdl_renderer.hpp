@@ -16,6 +16,8 @@
 #include "platform/render/renderer.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_FRect;
 struct SDL_Texture;
 
 namespace platform {
@@ -58,8 +60,13 @@ protected:
     // Draws with another SDL renderer from now on (the old one's textures are
     // freed first; the caller frees the old renderer afterwards).
     void Retarget(SDL_Renderer* renderer);
+    // The surface drawn into when it is the CPU's own (off screen), else null:
+    // a translucent box is then blended straight into it, which SDL's software
+    // renderer does many times slower (a screen-wide dimming layer took ~9 ms).
+    virtual SDL_Surface* SoftwareTarget() const { return nullptr; }
 
 private:
+    bool BlendIntoSurface(const SDL_FRect& box, Color color);
     void DropTextures();
 
     struct CachedTexture {

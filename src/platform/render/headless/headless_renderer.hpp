@@ -32,6 +32,9 @@ public:
     // cached textures are made again as they are drawn. Throws like the
     // constructor, keeping the old surface.
     void Resize(int width, int height);
+
+protected:
+    SDL_Surface* SoftwareTarget() const override { return surface; }
 };
 
 }  // namespace platform
