@@ -37,6 +37,8 @@ const ScreenLayout& LandscapeLayout() {
         .answerTextSize = 38.0f,
         .answerTextMinSize = 26.0f,
         .timerSize = 150.0f,
+        .lifelineSize = {198.0f, 132.0f},
+        .lifelineIconSize = 88.0f,
         .gameOverWidth = 1140.0f,
         .gameOverButtonSize = {540.0f, 92.0f},
         .prizeSize = 84.0f,

@@ -18,6 +18,9 @@
 #include "ui/game/question_widget.hpp"
 #include "ui/game/game_over_templates.hpp"
 #include "ui/game/game_over_view.hpp"
+#include "ui/game/lifeline_buttons.hpp"
+#include "ui/game/lifeline_element.hpp"
+#include "ui/game/lifeline_templates.hpp"
 #include "ui/game/try_collection_dialog.hpp"
 
 namespace sv::app {
@@ -29,7 +32,14 @@ TemplateRow Icon(std::string_view name, const char* sprite) {
                              [sprite](const ScreenLayout& l) { return BuildButtonIcon(l, platform::Sprite(sprite)); });
 }
 
-// What both working scenes use: the simple dialog and the code-built buttons.
+template <typename T>
+TemplateRow LifelineButton(LifelineType type) {
+    return TemplateRow::Of<T, LifelineElement>(LifelineTemplatePath(type),
+                                               [type](const ScreenLayout& l) { return BuildLifelineButton(l, type); });
+}
+
+// What both working scenes use: the simple dialog, the code-built buttons and
+// the lifeline buttons (the game screen's, and the menu's to choose from).
 const SceneTable& SharedTable() {
     static const SceneTable table{
         .dialogs = {DialogRow::Of<SimpleDialog>("[Modal] Simple TEST", BuildSimpleDialog)},
@@ -41,6 +51,11 @@ const SceneTable& SharedTable() {
                 Icon(ButtonsBuilder::IconName(ButtonIcons::Play), "ui/icon_play"),
                 Icon(ButtonsBuilder::IconName(ButtonIcons::Buy), "ui/icon_buy"),
                 Icon(ButtonsBuilder::IconName(ButtonIcons::InterstitialAd), "ui/icon_interstitial_ad"),
+                LifelineButton<AudienceHelpLifeline>(LifelineType::AudienceHelp),
+                LifelineButton<CanMakeMistakeLifeline>(LifelineType::CanMakeMistake),
+                LifelineButton<ChangeQuestionLifeline>(LifelineType::ChangeQuestion),
+                LifelineButton<FiftyFiftyLifeline>(LifelineType::FiftyFifty),
+                LifelineButton<FriendHelpLifeline>(LifelineType::FriendHelp),
             },
     };
     return table;

@@ -19,6 +19,7 @@
 #include "support/test_runtime.hpp"
 #include "ui/common/simple_dialog.hpp"
 #include "ui/common/views_manager.hpp"
+#include "ui/game/lifeline_buttons.hpp"
 
 namespace sv::app {
 namespace {
@@ -155,6 +156,12 @@ TEST(ScreenTables, ClassNamesAreTheTypesOwnShortNames) {
         {platform::Button().TypeName(), "Button"},
         {Templated<int>().TypeName(), "Templated"},
         {deeper::still::Nested().TypeName(), "Nested"},
+        // The stored lifeline type names.
+        {AudienceHelpLifeline().TypeName(), "AudienceHelpLifeline"},
+        {CanMakeMistakeLifeline().TypeName(), "CanMakeMistakeLifeline"},
+        {ChangeQuestionLifeline().TypeName(), "ChangeQuestionLifeline"},
+        {FiftyFiftyLifeline().TypeName(), "FiftyFiftyLifeline"},
+        {FriendHelpLifeline().TypeName(), "FriendHelpLifeline"},
     };
     for (const auto& [name, expected] : cases) EXPECT_EQ(name, expected);
 }

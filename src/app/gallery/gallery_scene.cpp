@@ -6,6 +6,7 @@
 #include "app/gallery/gallery_sections.hpp"
 #include "app/gallery/in_game_dialogs_section.hpp"
 #include "app/gallery/game_widgets_section.hpp"
+#include "app/gallery/lifelines_section.hpp"
 #include "app/gui_holder_builder.hpp"
 #include "app/screen_table.hpp"
 #include "audio/sound_manager.hpp"
@@ -105,6 +106,7 @@ void BuildGallery(World& world) {
     BuildLayoutSection(page);
     BuildEffectsSection(page);
     BuildGameWidgetsSection(page);
+    BuildLifelinesSection(page);
 }
 
 void RegisterGalleryScene(Runtime& runtime) {

@@ -60,6 +60,9 @@ struct ScreenLayout {
     float answerTextSize = 40.0f;
     float answerTextMinSize = 26.0f;
     float timerSize = 160.0f;
+    // A lifeline button and the icon on it.
+    platform::Vec2 lifelineSize{216.0f, 144.0f};
+    float lifelineIconSize = 96.0f;
     // The game-over view: its panel's width (the height follows the content),
     // its buttons, the prize and quote text, the wallet plate in the corner.
     float gameOverWidth = 960.0f;
