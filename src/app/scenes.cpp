@@ -21,6 +21,7 @@
 #include "services/achievement_manager.hpp"
 #include "services/ads_controller.hpp"
 #include "services/game_services_manager.hpp"
+#include "ui/game/lifelines_manager.hpp"
 
 namespace sv::app {
 namespace {
@@ -58,6 +59,8 @@ void BuildGame(platform::World& world) {
     root._adsController = &BuildComponent<AdsController>(world, "AdsController");
     root._gameServicesManager = &BuildComponent<GameServicesManager>(world, "GameServicesManager");
     root._achievementManager = &BuildComponent<AchievementManager>(world, "AchievementManager");
+    // Makes the lifeline buttons the game view places.
+    BuildComponent<LifelinesManager>(world, "LifelinesManager");
     root.assetGameThemeDataLoader = &BuildComponent<AssetGameThemeDataLoader>(world, "AssetGameThemeDataLoader");
     root._assetLevelLoader = &BuildComponent<AssetLevelLoader>(world, "AssetLevelLoader");
     root._assetFriendsLoader = &BuildComponent<AssetFriendsLoader>(world, "AssetFriendsLoader");
