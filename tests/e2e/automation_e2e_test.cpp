@@ -94,6 +94,22 @@ TEST(AutomationE2E, AnswersSceneAndStoredOrientationThenQuits) {
     fs::remove_all(wide);
 }
 
+TEST(AutomationE2E, SetWritesASettingThroughTheStoreAndRefusesWhatItCannotWrite) {
+    const fs::path user = FreshDir();
+    GameRun run = RunGame("--headless --automation --user-dir " + user.string(),
+                          "set Money int 5000\nprefs Money\nset profileName text Игрок  Один\nprefs profileName\n"
+                          "set Money int 12.5\nset Money int 99999999999\nset Money number 3\nset Money\nquit\n");
+    EXPECT_EQ(run.exitCode, 0) << run.stderrText;
+    ASSERT_EQ(run.answers.size(), 9u) << run.stderrText;
+    EXPECT_EQ(run.answers[0], nlohmann::json::parse(R"({"ok":true,"key":"Money","int":5000})"));
+    EXPECT_EQ(run.answers[1]["int"], 5000);
+    EXPECT_EQ(run.answers[2]["text"], "Игрок  Один") << "a text keeps its inner spaces";
+    EXPECT_EQ(run.answers[3]["text"], "Игрок  Один");
+    for (std::size_t i = 4; i < 8; ++i) EXPECT_EQ(run.answers[i]["ok"], false) << run.answers[i];
+    EXPECT_EQ(StoredInt(user / "prefs.sqlite3", "Money"), 5000) << "a refused set writes nothing";
+    fs::remove_all(user);
+}
+
 TEST(AutomationE2E, WaitMovesTheVirtualClockInFrames) {
     const fs::path user = FreshDir();
     GameRun run = RunGame("--headless --automation --user-dir " + user.string(), "wait 0\nwait 2\nquit\n");

@@ -48,6 +48,18 @@ void RegisterBuiltinCommands(Automation& automation, Runtime& runtime, bool& qui
         answer["text"] = t ? nlohmann::ordered_json(*t) : nlohmann::ordered_json(nullptr);
         return answer;
     });
+    automation.Register("set", [&runtime](const Automation::Command& c) -> Automation::Result {
+        const auto parsed = command_args::Set(c);
+        if (const auto* error = std::get_if<std::string>(&parsed)) return Automation::Fail(*error);
+        const auto& request = std::get<command_args::SetRequest>(parsed);
+        // Written through the store, as the game writes its settings.
+        if (request.number) {
+            runtime.Prefs().SetInt(request.key, *request.number);
+            return Automation::Ok({{"key", request.key}, {"int", *request.number}});
+        }
+        runtime.Prefs().SetString(request.key, request.text);
+        return Automation::Ok({{"key", request.key}, {"text", request.text}});
+    });
     automation.Register("wait", [&runtime](const Automation::Command& c) -> Automation::Result {
         const auto parsed = command_args::WaitSeconds(c);
         if (const auto* error = std::get_if<std::string>(&parsed)) return Automation::Fail(*error);

@@ -42,4 +42,31 @@ std::variant<DragRequest, std::string> Drag(const Automation::Command& command) 
     return DragRequest{std::move(selector), static_cast<float>(*x), static_cast<float>(*y)};
 }
 
+std::variant<SetRequest, std::string> Set(const Automation::Command& command) {
+    const std::string usage = "set needs a key, int or text, and the value: set KEY int|text VALUE";
+    if (command.args.size() < 2) return usage;
+    SetRequest request{command.args[0], std::nullopt, {}};
+    const std::string& kind = command.args[1];
+    // The value is what follows the kind, as written (a text keeps its inner spaces).
+    std::string_view rest = command.rest;
+    for (int word = 0; word < 2; ++word) {
+        rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
+        rest.remove_prefix(std::min(rest.find_first_of(" \t"), rest.size()));
+    }
+    rest.remove_prefix(std::min(rest.find_first_not_of(" \t"), rest.size()));
+    if (kind == "int") {
+        int value = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+        if (rest.empty() || error != std::errc() || end != rest.data() + rest.size()) {
+            return std::string("set KEY int needs a whole number within 32 bits");
+        }
+        request.number = value;
+    } else if (kind == "text") {
+        request.text = std::string(rest);
+    } else {
+        return usage;
+    }
+    return request;
+}
+
 }  // namespace platform::command_args

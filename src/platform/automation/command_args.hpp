@@ -28,4 +28,13 @@ struct DragRequest {
 };
 std::variant<DragRequest, std::string> Drag(const Automation::Command& command);
 
+// set KEY int|text VALUE: a whole number within 32 bits, or a text (which may
+// hold spaces, and may be empty), or the error to answer.
+struct SetRequest {
+    std::string key;
+    std::optional<int> number;  // set KEY int VALUE
+    std::string text;           // set KEY text VALUE
+};
+std::variant<SetRequest, std::string> Set(const Automation::Command& command);
+
 }  // namespace platform::command_args
