@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -263,6 +265,29 @@ TEST_F(HeadlessRendererTest, TranslucentBoxesBlendOverWhatIsBeneathInOrderAndIns
     EXPECT_TRUE(Near(shot.At(45, 60), {255, 0, 0, 255})) << "what comes after the box is drawn over it";
     EXPECT_TRUE(Near(shot.At(135, 260), {191, 191, 255, 255}));  // a quarter of blue over white
     EXPECT_TRUE(Near(shot.At(45, 260), {255, 255, 255, 255})) << "outside the clip nothing changes";
+}
+
+TEST_F(HeadlessRendererTest, ACappedPlateKeepsItsEndsAtAnyWidthFromOneRaster) {
+    // A 40×20 plate: red left end, white middle, blue right end, 10 units each end.
+    std::ofstream(Art() / "plate.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+        << R"(<rect x="0" y="0" width="10" height="20" fill="#ff0000"/><rect x="10" y="0" width="20" height="20" fill="#ffffff"/>)"
+        << R"(<rect x="30" y="0" width="10" height="20" fill="#0000ff"/></svg>)";
+    renderer->BeginFrame();
+    const std::uint64_t before = renderer->Stats().spriteRasterisations;
+    renderer->DrawSpriteCapped(Sprite("plate"), At(90, 40, 160, 40), {160, 40}, 10, {255, 255, 255, 255});
+    renderer->DrawSpriteCapped(Sprite("plate"), At(90, 120, 100, 40), {100, 40}, 10, {255, 255, 255, 255});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations - before, 1u) << "both widths share the raster of the drawn height";
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    // Caps of 20 pixels (10 units at twice the picture's height) at both ends, whatever the width.
+    for (const auto& [left, right, y] : {std::tuple{10, 170, 40}, std::tuple{40, 140, 120}}) {
+        EXPECT_TRUE(Near(shot.At(left + 10, y), {255, 0, 0, 255})) << left;
+        EXPECT_TRUE(Near(shot.At(right - 10, y), {0, 0, 255, 255})) << right;
+        EXPECT_TRUE(Near(shot.At((left + right) / 2, y), {255, 255, 255, 255}));
+    }
 }
 
 TEST_F(HeadlessRendererTest, RasterisesAnSvgOncePerRasterSizeWhateverSizeItIsDrawnAt) {

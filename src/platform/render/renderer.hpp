@@ -61,6 +61,16 @@ public:
     Color StageColor() const { return _stageColor; }
     virtual void FillRect(const Placement& where, Color color) = 0;
     virtual void DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) = 0;
+    // A picture whose left and right caps keep their shape while its middle,
+    // the same all along, stretches (a pill-shaped plate): rasterised once at
+    // its own proportions for the drawn height, whatever the drawn width.
+    // `cap` is each cap's width in the picture's own units. Unless a renderer
+    // knows better, drawn as a plain sprite.
+    virtual void DrawSpriteCapped(const Sprite& sprite, const Placement& where, Vec2 rasterSize, float cap,
+                                  Color tint) {
+        (void)cap;
+        DrawSprite(sprite, where, rasterSize, tint);
+    }
     // `key` names the label (its owner's id); `version` changes whenever the
     // raster does, so an unchanged label reuses its texture.
     virtual void DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,

@@ -284,6 +284,42 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 
     Copy(texture, where);
 }
 
+void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where, Vec2 rasterSize, float cap,
+                                   Color tint) {
+    const std::optional<Vec2> native = sprite.Empty() ? std::nullopt : SpriteSize(sprite);
+    const bool turned = std::fabs(where.rotation) >= 0.01f || where.flipX;
+    if (!native || !(native->y > 0) || turned || !(cap > 0)) {
+        DrawSprite(sprite, where, rasterSize, tint);
+        return;
+    }
+    // The picture at its own proportions for the drawn height.
+    const float k = rasterSize.y / native->y;
+    const int rh = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
+    const int rw = std::clamp(static_cast<int>(std::lround(native->x * k)), 1, 4096);
+    const int capPx = static_cast<int>(std::lround(cap * k));
+    const SDL_FRect box = Box(where);
+    const float capDrawn = static_cast<float>(capPx) * (box.h / static_cast<float>(rh));
+    if (capPx <= 0 || 2 * capPx >= rw || box.w <= 2 * capDrawn) {
+        DrawSprite(sprite, where, rasterSize, tint);
+        return;
+    }
+    SDL_Texture* texture = SpriteTexture(sprite, rw, rh);
+    if (!texture) {
+        FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, tint.a});
+        return;
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_Rect src[3] = {{0, 0, capPx, rh}, {capPx, 0, rw - 2 * capPx, rh}, {rw - capPx, 0, capPx, rh}};
+    const SDL_FRect dst[3] = {{box.x, box.y, capDrawn, box.h},
+                              {box.x + capDrawn, box.y, box.w - 2 * capDrawn, box.h},
+                              {box.x + box.w - capDrawn, box.y, capDrawn, box.h}};
+    for (int i = 0; i < 3; ++i) {
+        ++_stats.drawCalls;
+        SDL_RenderCopyF(_renderer, texture, &src[i], &dst[i]);
+    }
+}
+
 SDL_Texture* SdlRenderer::RasteriseText(const TextRaster& raster) {
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return nullptr;

@@ -54,7 +54,12 @@ void Image::Draw(const UiDrawContext& ctx) {
     if (preserveAspect) {
         if (auto natural = ctx.renderer.SpriteSize(s)) r = FitInside(r, *natural);
     }
-    ctx.renderer.DrawSprite(s, PlacementOf(ctx.toPixels, r), {r.width * ctx.canvasScale, r.height * ctx.canvasScale}, c);
+    const Vec2 raster{r.width * ctx.canvasScale, r.height * ctx.canvasScale};
+    if (capWidth > 0.0f && !preserveAspect) {
+        ctx.renderer.DrawSpriteCapped(s, PlacementOf(ctx.toPixels, r), raster, capWidth, c);
+        return;
+    }
+    ctx.renderer.DrawSprite(s, PlacementOf(ctx.toPixels, r), raster, c);
 }
 
 std::optional<Vec2> Image::NativeSize() const {

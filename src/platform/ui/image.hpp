@@ -27,6 +27,10 @@ public:
     Sprite sprite;
     Sprite overrideSprite;  // shown instead of `sprite` when set (a control's look)
     bool preserveAspect = false;
+    // > 0: a pill-shaped plate whose left and right caps (this wide each, in
+    // the sprite's own units) keep their shape while the middle stretches, so
+    // plates of any width share one small raster.
+    float capWidth = 0.0f;
 
     const Sprite& ActiveSprite() const { return overrideSprite.Empty() ? sprite : overrideSprite; }
     void Draw(const UiDrawContext& context) override;

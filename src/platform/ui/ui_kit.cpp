@@ -150,6 +150,7 @@ Image& MakePicture(SceneObject& object, const PictureStyle& style) {
     auto& image = object.AddComponent<Image>(style.sprite, style.color);
     image.preserveAspect = style.preserveAspect;
     image.raycastTarget = style.raycastTarget;
+    image.capWidth = style.capWidth;
     return image;
 }
 

@@ -107,6 +107,7 @@ struct PictureStyle {
     Color color{255, 255, 255, 255};
     bool preserveAspect = false;
     bool raycastTarget = false;  // a picture lets the pointer through unless asked
+    float capWidth = 0.0f;       // a pill-shaped plate's caps, in the sprite's own units (Image::capWidth)
 };
 
 Image& Picture(SceneObject& parent, const std::string& name, const PictureStyle& style = {},

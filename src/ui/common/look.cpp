@@ -34,7 +34,8 @@ kit::LabelStyle Money(float size) {
 }
 
 kit::ButtonStyle PlateStyle(float captionSize) {
-    return {.background = {.sprite = Sprite("ui/button")},
+    // The plate's rounded ends (radius 40 of its 480×120) keep their shape at any width.
+    return {.background = {.sprite = Sprite("ui/button"), .capWidth = 60.0f},
             .pressedSprite = Sprite("ui/button_pressed"),
             .disabledSprite = Sprite("ui/button_disabled"),
             .caption = {.size = captionSize,
@@ -50,6 +51,7 @@ namespace {
 
 constexpr float kCorner = 28.0f;  // the panel's corner radius
 constexpr float kRim = 3.0f;      // its gold rim
+constexpr float kSeam = 1.5f;     // the rims reach this far under the corners, so no seam shows where they meet
 constexpr Color kRimColor{palette::Gold.r, palette::Gold.g, palette::Gold.b, 180};
 
 // A decoration of a panel: drawn before its content, out of its layout.
@@ -76,14 +78,14 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, const kit::Plac
          body);
     Part(panel, name + "BodyBottom",
          {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * r, r}}, body);
-    Part(panel, name + "RimTop", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * r, kRim}},
+    Part(panel, name + "RimTop", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * (r - kSeam), kRim}},
          rim);
     Part(panel, name + "RimBottom",
-         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * r, kRim}}, rim);
+         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * (r - kSeam), kRim}}, rim);
     Part(panel, name + "RimLeft",
-         {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {kRim, -2 * r}}, rim);
+         {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {kRim, -2 * (r - kSeam)}}, rim);
     Part(panel, name + "RimRight",
-         {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .size = {kRim, -2 * r}}, rim);
+         {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .size = {kRim, -2 * (r - kSeam)}}, rim);
     // One corner picture (the top-left one) turned for the others about its middle.
     struct Corner {
         const char* name;
