@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "app/scenes.hpp"
-#include "content/asset_friends_loader.hpp"
-#include "content/asset_game_theme_data_loader.hpp"
-#include "content/asset_level_loader.hpp"
 #include "app/service_locator_game.hpp"
 #include "audio/game_audio_controller.hpp"
 #include "audio/sound_manager.hpp"
+#include "content/asset_friends_loader.hpp"
+#include "content/asset_game_theme_data_loader.hpp"
+#include "content/asset_level_loader.hpp"
 #include "content/loader.hpp"
 #include "content/xml_questions_data_loader.hpp"
 #include "core/event_bus.hpp"
@@ -133,8 +133,8 @@ struct LeavingScene {
 };
 
 TEST(GameScene, ACollectionNameThatIsNotPlainIsRefusedAndTheMenuComesBack) {
-    for (const std::string name : {"", "../vantor", "vantor/../../etc", "1vantor", "van tor", "<vantor>",
-                                   "история", "-vantor", "vantor\n"}) {
+    for (const std::string name :
+         {"", "../vantor", "vantor/../../etc", "1vantor", "van tor", "<vantor>", "история", "-vantor", "vantor\n"}) {
         SCOPED_TRACE("«" + name + "»");
         LeavingScene scene(name);
         EXPECT_EQ(scene.Scene(), "MenuScene");
@@ -182,10 +182,11 @@ TEST(GameScene, AContentLoaderMissingFromTheSceneIsSaidAndTheMenuComesBack) {
         rt.Prefs().SetString("selectedGameCollection_", "vantor");
         sv::app::RegisterScenes(rt.Runtime());
         auto& scenes = rt.Runtime().Scenes();
-        scenes.RegisterScene("GameScene", [build = scenes.BuilderOf("GameScene"), unset](platform::World& world) {
-            build(world);
-            unset(*world.FindObjectOfType<sv::ServiceLocator_Game>());
-        });
+        scenes.RegisterScene("GameScene",
+                             [build = scenes.BuilderOf("GameScene"), unset = unset](platform::World& world) {
+                                 build(world);
+                                 unset(*world.FindObjectOfType<sv::ServiceLocator_Game>());
+                             });
         rt.Runtime().LoadSceneNow("GameScene");
         rt.RunFrames(2);
         EXPECT_EQ(scenes.ActiveSceneName(), "MenuScene");
