@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_scene.hpp"
 
+#include "app/gallery/drag_select_section.hpp"
 #include "app/gallery/effects_section.hpp"
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/gallery/gallery_kit.hpp"
@@ -105,6 +106,7 @@ void BuildGallery(World& world) {
     BuildLayoutSection(page);
     BuildEffectsSection(page);
     BuildGameWidgetsSection(page);
+    BuildDragSelectSection(page);
 }
 
 void RegisterGalleryScene(Runtime& runtime) {
