@@ -5,6 +5,10 @@
 // the chosen target's value goes out as OptionSelectedSignal. The menu makes
 // the token usable and unusable by ActivateDragSelectElementSignal and
 // DeactivateDragSelectElementSignal.
+//
+// Keys: Left and Right lift the token and carry it from target to target
+// (from its home, to the nearest target on that side; then through the
+// targets in their order: the sums go up with Right), Return lets it go.
 
 #include <optional>
 #include <string_view>
@@ -21,6 +25,7 @@ namespace sv {
 class EventBus;
 class DragSelectElement;
 class DragSelectOption;
+class DragSelectKey;
 struct ActivateDragSelectElementSignal;
 struct DeactivateDragSelectElementSignal;
 
@@ -33,6 +38,10 @@ public:
     void DisableUIElement() override;
     bool OptionsInitialized() const { return _isOptionsInitialized; }
 
+    // What Left (-1) and Right (+1) do; Return.
+    void StepByKey(int direction);
+    void DropByKey();
+
     void OnActivateDragSelectElement(const ActivateDragSelectElementSignal& signal);
     void OnDeactivateDragSelectElement(const DeactivateDragSelectElementSignal& signal);
 
@@ -42,8 +51,11 @@ protected:
 
 private:
     void initOptions();
+    void BindKeys(DragSelectElement& element);
 
     bool _isOptionsInitialized = false;
+    int _keyOption = -1;  // the target the keys carried the token to
+    platform::WeakRef<DragSelectKey> _returnKey;
     EventBus* _eventBus = nullptr;
     Subscriptions _subscriptions;
 };

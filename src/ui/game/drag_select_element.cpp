@@ -70,12 +70,15 @@ void DragSelectElement::SetCatchable(bool on) {
     if (platform::Image* image = _image.Get()) image->raycastTarget = on;
 }
 
-void DragSelectElement::OnBeginDrag(const platform::PointerEventData&) {
-    if (!Catchable()) return;
+void DragSelectElement::OnBeginDrag(const platform::PointerEventData&) { BeginDrag(); }
+
+bool DragSelectElement::BeginDrag() {
+    if (!Catchable() || _dragging) return false;
     _dragging = true;
     basePosition = RectGeometry::CanvasPosition(Object());
     if (platform::SceneObject* layer = animationLayout.Get()) RectGeometry::SetParentKeepingPosition(Object(), *layer);
     onBeginDrag.Invoke();
+    return true;
 }
 
 void DragSelectElement::OnDrag(const platform::PointerEventData& e) {
@@ -109,7 +112,9 @@ void DragSelectElement::MoveTo(Vec2 point) {
     }
 }
 
-void DragSelectElement::OnEndDrag(const platform::PointerEventData&) {
+void DragSelectElement::OnEndDrag(const platform::PointerEventData&) { Drop(); }
+
+void DragSelectElement::Drop() {
     if (!_dragging) return;
     _dragging = false;
     platform::WeakRef<DragSelectElement> self(*this);

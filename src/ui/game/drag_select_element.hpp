@@ -72,6 +72,11 @@ public:
 
     // Whether a drag can take the token now (usable, at rest, not hinting).
     bool Catchable() const;
+    // What a pointer's drag does, for the keys as well: lifts the token (false
+    // when it cannot be caught or is already held), and lets it go.
+    bool BeginDrag();
+    void Drop();
+    bool Dragging() const { return _dragging; }
     // Moves the token to a canvas point, clamped to the drag area (what a drag does).
     void MoveTo(platform::Vec2 canvasPoint);
 

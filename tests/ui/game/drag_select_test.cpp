@@ -3,7 +3,7 @@
 // home and names nothing; the drag area holds the token; leaving one of two
 // targets it overlaps clears the one flag; the targets are sized at the first
 // drag only; the menu's signals switch the token off and on with its hint;
-// and the templates carry rungs 1–14 with their sums in both orientations.
+// the arrows and Return do what a drag does; and the templates carry rungs 1–14 with their sums in both orientations.
 
 #include "ui/game/drag_select.hpp"
 
@@ -263,6 +263,45 @@ TEST_F(DragSelectStage, ShownAgainAfterAChoiceTheTokenIsWholeAndTheTargetAtRest)
     Drag({At(Target("7"))});
     rt.Advance(0.5);
     EXPECT_EQ(chosen, (std::vector<std::string>{"5", "7"}));
+}
+
+TEST_F(DragSelectStage, TheArrowsCarryTheTokenFromTargetToTargetAndReturnLetsItGo) {
+    PlaceFireproof();
+    auto press = [this](platform::Key key) {
+        ui.Input().Push(platform::InputEvent::KeyDown(key));
+        Frame();
+    };
+    press(platform::Key::Return);  // nothing held: Return does nothing
+    rt.Advance(0.5);
+    EXPECT_TRUE(chosen.empty());
+
+    // From home the nearest target on the right is rung 8 (beside the token);
+    // then the sums go up with Right and down with Left.
+    struct Step {
+        platform::Key key;
+        const char* lit;
+    };
+    const Step steps[] = {{platform::Key::Right, "8"}, {platform::Key::Right, "9"}, {platform::Key::Left, "8"},
+                          {platform::Key::Left, "7"}, {platform::Key::Left, "6"}};
+    for (const Step& step : steps) {
+        press(step.key);
+        SCOPED_TRACE(step.lit);
+        EXPECT_TRUE(Lit(step.lit));
+        EXPECT_TRUE(token->overOption);
+    }
+    press(platform::Key::Return);
+    rt.Advance(0.5);
+    EXPECT_EQ(chosen, std::vector<std::string>{"6"});
+
+    // The menu's selector: Left from home is "CommonGame".
+    platform::SceneObject::Destroy(*root);
+    Frame();
+    chosen.clear();
+    Place(BuildDifficultyDragSelect(app::PortraitLayout()));
+    press(platform::Key::Left);
+    press(platform::Key::Return);
+    rt.Advance(0.5);
+    EXPECT_EQ(chosen, std::vector<std::string>{"CommonGame"});
 }
 
 TEST(DragSelectValues, OnlyAPositiveDecimalNamesARung) {
