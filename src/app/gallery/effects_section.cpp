@@ -239,6 +239,13 @@ void BuildTriggers(SceneObject& page) {
         body.AddComponent<DragSelectDemo>().Watch(*token, status, [](const std::string& value) {
             return "Выбрано: " + std::string(value == "RiskyGame" ? "рискованная игра" : "обычная игра");
         });
+        // As the menu does until three lifelines are chosen: the token off, then on with its hint.
+        SceneObject& buttons = Row(body, "DragTokenButtons", 96.0f, 40.0f);
+        WeakRef<sv::DragSelect> selectRef(*select);
+        PlateButton(buttons, "DragTokenOff", "Выключить", 300.0f, 96.0f)
+            .onClick.AddListener([selectRef] { if (sv::DragSelect* s = selectRef.Get()) s->DisableUIElement(); });
+        PlateButton(buttons, "DragTokenOn", "Включить", 300.0f, 96.0f)
+            .onClick.AddListener([selectRef] { if (sv::DragSelect* s = selectRef.Get()) s->EnableUIElement(); });
     }
 
     SceneObject& fountainBox = Box(body, "FountainBox", kContentWidth, 300.0f);

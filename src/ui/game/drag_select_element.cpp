@@ -23,6 +23,7 @@ void DragSelectElement::OnEnable() {
     if (!_baseTaken) {
         baseLayout = Object().Parent();
         basePosition = RectGeometry::CanvasPosition(Object());
+        _restAnchor = Object().Transform().anchoredPosition;
         _baseTaken = true;
     }
     Object().Transform().localScale = {1.0f, 1.0f};
@@ -154,10 +155,15 @@ void DragSelectElement::Drop() {
 }
 
 void DragSelectElement::PutBack() {
-    if (platform::SceneObject* home = baseLayout.Get(); home && Object().Parent() != home) {
-        RectGeometry::SetParentKeepingPosition(Object(), *home);
+    platform::SceneObject* home = baseLayout.Get();
+    if (!home) {
+        RectGeometry::SetCanvasPosition(Object(), basePosition);
+        return;
     }
-    RectGeometry::SetCanvasPosition(Object(), basePosition);
+    if (Object().Parent() != home) RectGeometry::SetParentKeepingPosition(Object(), *home);
+    // Its own place in its home, which is basePosition unless the home has
+    // moved meanwhile (a page scrolled under it).
+    Object().Transform().anchoredPosition = _restAnchor;
 }
 
 void DragSelectElement::OnTriggerEnter2D(platform::BoxCollider2D& other) {

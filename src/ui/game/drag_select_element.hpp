@@ -98,6 +98,7 @@ private:
     platform::WeakRef<platform::Image> _image;
     platform::WeakRef<platform::BoxCollider2D> _boxCollider2D;
     bool _baseTaken = false;
+    platform::Vec2 _restAnchor{};  // its anchored position in baseLayout
     bool _usable = true;    // between EnableUIElement and DisableUIElement
     bool _dragging = false;
     bool _moving = false;  // inside one move step of a drag

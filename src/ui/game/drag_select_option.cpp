@@ -17,12 +17,12 @@ void DragSelectOption::Awake() {
 }
 
 void DragSelectOption::Selected() {
-    if (SoundManager* sound = ServiceLocator::Current().Get<SoundManager>()) {
-        sound->PlayOneShot(SoundGroups::PARTICLES_SHIMMERING);
-    }
     Show(optionSelectedSprite);
     for (const auto& ref : effects) {
         if (platform::ParticleSystem* fx = ref.Get()) fx->Play();
+    }
+    if (SoundManager* sound = ServiceLocator::Current().Get<SoundManager>()) {
+        sound->PlayOneShot(SoundGroups::PARTICLES_SHIMMERING);
     }
 }
 
