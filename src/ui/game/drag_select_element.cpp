@@ -75,6 +75,8 @@ void DragSelectElement::OnBeginDrag(const platform::PointerEventData&) { BeginDr
 
 bool DragSelectElement::BeginDrag() {
     if (!Catchable() || _dragging) return false;
+    // A hint still waiting for its start gives way: it would punch the held token.
+    _hint.Kill();
     _dragging = true;
     basePosition = RectGeometry::CanvasPosition(Object());
     if (platform::SceneObject* layer = animationLayout.Get()) RectGeometry::SetParentKeepingPosition(Object(), *layer);
@@ -107,6 +109,9 @@ void DragSelectElement::MoveTo(Vec2 point) {
     const int steps = std::clamp(static_cast<int>(std::ceil(length / step)), 1, kMaxMoveSteps);
     for (int i = 1; i <= steps; ++i) {
         RectGeometry::SetCanvasPosition(Object(), from + way * (static_cast<float>(i) / static_cast<float>(steps)));
+        // A target's reaction may have switched the area off: the rest of the way is a plain move.
+        area = _boxCollider2D.Get();
+        if (!area || !area->Enabled()) continue;
         _moving = true;
         area->Moved();
         Settle();
