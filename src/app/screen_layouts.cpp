@@ -44,6 +44,7 @@ const ScreenLayout& LandscapeLayout() {
         .prizeSize = 84.0f,
         .quoteSize = 34.0f,
         .walletSize = {330.0f, 88.0f},
+        .dragSelect = {.columns = 5, .cell = {300.0f, 124.0f}, .spacing = 24.0f, .tokenSize = 116.0f, .sumSize = 38.0f},
     };
     return layout;
 }

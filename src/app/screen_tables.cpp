@@ -13,6 +13,10 @@
 #include "ui/game/aside_game_dialog_templates.hpp"
 #include "ui/game/progress_list_aside_dialog.hpp"
 #include "ui/game/answer_widget.hpp"
+#include "ui/game/drag_select.hpp"
+#include "ui/game/drag_select_element.hpp"
+#include "ui/game/drag_select_option.hpp"
+#include "ui/game/drag_select_templates.hpp"
 #include "ui/game/game_timer_widget.hpp"
 #include "ui/game/game_widget_templates.hpp"
 #include "ui/game/question_widget.hpp"
@@ -90,6 +94,8 @@ const SceneTable& GameTable() {
                                                 BuildQuestionWidget),
                 TemplateRow::Of<GameTimerWidget>(std::string(kGameWidgetsFolder) + "GameTimerWidget",
                                                  BuildGameTimerWidget),
+                TemplateRow::Of<DragSelect, DragSelectElement, DragSelectOption>(std::string(kGameWidgetsFolder) + std::string(kFireproofSummDragSelectName),
+                                            [](const ScreenLayout& l) { return BuildFireproofSummDragSelect(l); }),
             },
     };
     return table;

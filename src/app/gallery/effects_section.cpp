@@ -1,6 +1,6 @@
 // The gallery's effects: every easing as a dot running along its track, a
 // looping sequence that reports its steps, punches on demand, the panel
-// carousel, a token to drag onto two targets that light up with particles,
+// carousel, the menu's drag selector, whose token lights its targets with particles,
 // a fountain of particles, a dissolving picture and a little clip played like
 // a tutorial video with its progress bar.
 
@@ -13,24 +13,25 @@
 #include <memory>
 #include <string>
 
+#include "app/gallery/drag_select_section.hpp"
 #include "app/gallery/gallery_kit.hpp"
+#include "app/screen_table.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/fx/dissolve.hpp"
 #include "platform/fx/particle_system.hpp"
-#include "platform/physics2d/box_collider_2d.hpp"
-#include "platform/physics2d/trigger_handler.hpp"
-#include "platform/physics2d/world_space.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/tween/sequence.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_element.hpp"
-#include "platform/ui/pointer_handlers.hpp"
 #include "platform/ui/rect_mask.hpp"
 #include "platform/ui/scroll_snap.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/video/clip_player.hpp"
+#include "ui/game/drag_select.hpp"
+#include "ui/game/drag_select_element.hpp"
+#include "ui/game/drag_select_templates.hpp"
 
 namespace sv::gallery {
 namespace {
@@ -223,124 +224,35 @@ void BuildCarousel(SceneObject& page) {
 
 // --- Triggers and particles ------------------------------------------------
 
-// A target that lights up with particles while the token is over it.
-class DropTarget : public platform::Named<DropTarget, Component> {
-public:
-    std::string label;
-
-    void Light(bool on) {
-        if (auto* image = Object().GetComponent<Image>()) image->color = on ? palette::Gold : kTrack;
-        if (auto* fx = Object().GetComponentInChildren<ParticleSystem>()) {
-            if (on) {
-                fx->Play();
-            } else {
-                fx->Stop(true);
-            }
-        }
-    }
-};
-
-// A token dragged by the pointer through world units (as the game's drag
-// selectors are): it lights what it overlaps, and slides home when let go.
-class DragToken : public platform::Named<DragToken, Component>,
-                  public IBeginDragHandler,
-                  public IDragHandler,
-                  public IEndDragHandler,
-                  public ITriggerHandler2D {
-public:
-    WeakRef<Text> status;
-
-    void OnBeginDrag(const PointerEventData&) override {
-        _back.Kill();
-        if (auto* area = Object().GetComponent<BoxCollider2D>()) area->SetEnabled(true);
-        if (!_restTaken) {
-            _rest = Object().Transform().anchoredPosition;
-            _restTaken = true;
-        }
-    }
-    void OnDrag(const PointerEventData& e) override {
-        WorldSpace::SetPosition(Object(), WorldSpace::ScreenToWorld(e.position));  // its trigger area follows at once
-    }
-    void OnEndDrag(const PointerEventData&) override {
-        if (Text* t = status.Get()) {
-            t->text = _over ? "Выбрано: " + _over->label : std::string("Мимо — фишка вернулась");
-        }
-        // On its way home it lights nothing: its area is off until it is back.
-        auto* area = Object().GetComponent<BoxCollider2D>();
-        if (area) area->SetEnabled(false);
-        WeakRef<BoxCollider2D> areaRef(area);
-        _back = Tween::AnchorPos(Object(), _rest, 0.4f)
-                    .SetEase(Ease::OutExpo)
-                    .SetLink(Object())
-                    .OnComplete([areaRef] { if (BoxCollider2D* a = areaRef.Get()) a->SetEnabled(true); });
-    }
-    void OnTriggerEnter2D(BoxCollider2D& other) override {
-        if (auto* target = other.Object().GetComponent<DropTarget>()) {
-            _over = target;
-            target->Light(true);
-        }
-    }
-    void OnTriggerExit2D(BoxCollider2D& other) override {
-        if (auto* target = other.Object().GetComponent<DropTarget>()) {
-            if (_over.Get() == target) _over.Reset();
-            target->Light(false);
-        }
-    }
-
-private:
-    WeakRef<DropTarget> _over;
-    Vec2 _rest{};
-    bool _restTaken = false;
-    Tween _back;
-};
-
-ParticleSystem& Sparkles(SceneObject& parent, const std::string& name, float radius) {
-    SceneObject& o = parent.CreateChild(name);
-    o.AddComponent<LayoutElement>().ignoreLayout = true;
-    // The UI skips what lies outside a mask by the object's rect: the rect
-    // covers where the sparkles fly.
-    o.Transform().sizeDelta = {2.0f * radius + 80.0f, 2.0f * radius + 80.0f};
-    auto& fx = o.AddComponent<ParticleSystem>();
-    fx.radius = radius;
-    fx.fromEdge = true;
-    fx.rate = 60.0f;
-    fx.speed = 60.0f;
-    fx.lifetime = 0.8f;
-    fx.startSize = 16.0f;
-    fx.endSize = 2.0f;
-    fx.sprite = Sprite("gallery/star");
-    return fx;
-}
-
 void BuildTriggers(SceneObject& page) {
     SceneObject& body = Section(page, "EffectsTriggers", "Перетаскивание и частицы",
                                 "Перетащите фишку на цель: цель загорится и заискрится.");
-    SceneObject& area = Box(body, "DragArea", kContentWidth, 360.0f);
-    const char* names[] = {"DropTargetLeft", "DropTargetRight"};
-    const char* labels[] = {"левая цель", "правая цель"};
-    const float xs[] = {80.0f, 330.0f};
-    for (int i = 0; i < 2; ++i) {
-        Image& target = Block(area, names[i], {200.0f, 200.0f}, kTrack, {xs[i], 20.0f});
-        target.Object().AddComponent<DropTarget>().label = labels[i];
-        Text& caption = Label(target.Object(), std::string(names[i]) + "Caption", i == 0 ? "Сюда" : "Или сюда", 30.0f,
-                              TextAnchor::MiddleCenter);
-        caption.Object().Transform().Stretch();
-        target.Object().AddComponent<BoxCollider2D>();
-        Sparkles(target.Object(), std::string(names[i]) + "Sparkles", 100.0f - 4.0f);
-    }
-    Image& token = Picture(area, "DragToken", "gallery/medal", {120.0f, 120.0f}, {-330.0f, 20.0f});
-    token.raycastTarget = true;
-    token.Object().AddComponent<BoxCollider2D>().size = Vec2{90.0f, 90.0f};
-    auto& drag = token.Object().AddComponent<DragToken>();
+    // The menu's difficulty selector: the game's own drag token and targets.
+    std::unique_ptr<SceneObject> built = BuildDifficultyDragSelect(app::PortraitLayout());
+    const auto* size = built->GetComponent<LayoutElement>();
+    SceneObject& area = Row(body, "DragArea", size ? size->preferredHeight + 40.0f : 0.0f);
+    SceneObject& selector = area.AddChild(std::move(built));
     Text& status = Label(body, "DragStatus", "Фишка ждёт", 28.0f, TextAnchor::MiddleCenter, -1.0f, 40.0f);
     status.color = kNote;
-    drag.status = &status;
+    auto* select = selector.GetComponent<sv::DragSelect>();
+    if (sv::DragSelectElement* token = select ? select->_dragSelectElement.Get() : nullptr) {
+        body.AddComponent<DragSelectDemo>().Watch(*token, status, [](const std::string& value) {
+            return "Выбрано: " + std::string(value == "RiskyGame" ? "рискованная игра" : "обычная игра");
+        });
+        // As the menu does until three lifelines are chosen: the token off, then on with its hint.
+        SceneObject& buttons = Row(body, "DragTokenButtons", 96.0f, 40.0f);
+        WeakRef<sv::DragSelect> selectRef(*select);
+        PlateButton(buttons, "DragTokenOff", "Выключить", 300.0f, 96.0f)
+            .onClick.AddListener([selectRef] { if (sv::DragSelect* s = selectRef.Get()) s->DisableUIElement(); });
+        PlateButton(buttons, "DragTokenOn", "Включить", 300.0f, 96.0f)
+            .onClick.AddListener([selectRef] { if (sv::DragSelect* s = selectRef.Get()) s->EnableUIElement(); });
+    }
 
     SceneObject& fountainBox = Box(body, "FountainBox", kContentWidth, 300.0f);
     SceneObject& fountain = fountainBox.CreateChild("Fountain");
     fountain.AddComponent<LayoutElement>().ignoreLayout = true;
     fountain.Transform().anchoredPosition = {0.0f, -110.0f};
-    fountain.Transform().sizeDelta = {600.0f, 400.0f};  // where its particles fly (see Sparkles)
+    fountain.Transform().sizeDelta = {600.0f, 400.0f};  // where its particles fly: the UI skips an object whose rect is out of sight
     auto& fx = fountain.AddComponent<ParticleSystem>();
     fx.radius = 20.0f;
     fx.rate = 70.0f;

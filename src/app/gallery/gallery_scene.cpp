@@ -1,5 +1,6 @@
 #include "app/gallery/gallery_scene.hpp"
 
+#include "app/gallery/drag_select_section.hpp"
 #include "app/gallery/effects_section.hpp"
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/gallery/gallery_kit.hpp"
@@ -107,6 +108,7 @@ void BuildGallery(World& world) {
     BuildEffectsSection(page);
     BuildGameWidgetsSection(page);
     BuildLifelinesSection(page);
+    BuildDragSelectSection(page);  // last: the end-to-end drag test scrolls to the page's end
 }
 
 void RegisterGalleryScene(Runtime& runtime) {

@@ -33,6 +33,16 @@ struct AsideGameDialogsLayout {
     float bubbleInset = 110.0f;  // the side a bubble leaves free
 };
 
+// The drag selectors: the fireproof sum's targets in a grid whose middle
+// cell is the token's resting place, the difficulty's two beside the token.
+struct DragSelectLayout {
+    int columns = 3;  // an odd number: the token rests in the middle column
+    platform::Vec2 cell{300.0f, 140.0f};
+    float spacing = 24.0f;
+    float tokenSize = 132.0f;
+    float sumSize = 40.0f;
+};
+
 struct ScreenLayout {
     platform::Vec2 canvas{1080.0f, 1920.0f};  // the reference resolution
     float margin = 48.0f;                     // from the screen's edges
@@ -70,6 +80,7 @@ struct ScreenLayout {
     float prizeSize = 112.0f;
     float quoteSize = 40.0f;
     platform::Vec2 walletSize{360.0f, 96.0f};
+    DragSelectLayout dragSelect{};
 };
 
 }  // namespace sv
