@@ -62,7 +62,9 @@ void ServiceLocator_Game::RegisterServices() {
     registry.Register<GameController>(_gameController.get());
     registry.Register<LifelinesController>(_lifelinesController.get());
     registry.Register<MoneyController>(_moneyController.get());
+    registry.Register<IWallet>(_moneyController.get());  // what the screens read the balance from
     registry.Register<ScoreController>(_scoreController.get());
+    registry.Register<IPrize>(_scoreController.get());  // what the game-over screen reads the prize from
     registry.Register<AdsController>(_adsController.Get());
     registry.Register<GameServicesManager>(_gameServicesManager.Get());
     registry.Register<AchievementManager>(_achievementManager.Get());

@@ -30,6 +30,7 @@ void ServiceLoactor_Menu::RegisterServices() {
     ServiceLocator::Initialize();
     auto& registry = ServiceLocator::Current();
     registry.Register<MoneyController>(_moneyController.get());
+    registry.Register<IWallet>(_moneyController.get());  // what the screens read the balance from
     registry.Register<EventBus>(_eventBus.get());
     registry.Register<GUIHolder>(_guiHolderMain.Get());
     registry.Register<SoundManager>(_soundManager.Get());

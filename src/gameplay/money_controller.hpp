@@ -12,8 +12,9 @@
 // whole part, the largest balance, or 0) with one warning naming the store's
 // file; the store is left as it is until the balance next changes.
 
-#include "core/subscriptions.hpp"
 #include "core/service_locator.hpp"
+#include "core/subscriptions.hpp"
+#include "core/wallet.hpp"
 
 namespace sv {
 
@@ -23,13 +24,13 @@ struct SpendMoneySignal;
 struct MoneyChangedSignal;
 struct GamePrizeCalculatedSignal;
 
-class MoneyController : public IService, public IDisposable {
+class MoneyController : public IWallet, public IDisposable {
 public:
     // Reads the stored balance and subscribes to the wallet's signals.
     void Init();
     void Dispose() override;
 
-    int Money() const { return _money; }
+    int Money() const override { return _money; }
     bool HaveEnoughMoney(int money) const { return _money >= money; }
 
     void AddMoney(const AddMoneySignal& signal);

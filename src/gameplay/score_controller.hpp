@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "core/subscriptions.hpp"
+#include "core/prize.hpp"
 #include "core/service_locator.hpp"
+#include "core/subscriptions.hpp"
 
 namespace sv {
 
@@ -29,13 +30,13 @@ struct GameStopSignal;
 struct FireproofSummSelectedSignal;
 struct TakeMoneyAndLeaveSignal;
 
-class ScoreController : public IService, public IDisposable {
+class ScoreController : public IPrize, public IDisposable {
 public:
     void Init();
     void Dispose() override;
 
     // The prize of the game as it stands now; changes nothing.
-    int getPrize() const;
+    int getPrize() const override;
 
     void OnLevelSet(const SetLevelSignal& signal);
     void OnQuestionShown(const ShowQuestionSignal& signal);

@@ -3,7 +3,7 @@
 #include "core/event_bus.hpp"
 #include "core/service_locator.hpp"
 #include "core/signals_common.hpp"
-#include "gameplay/money_controller.hpp"
+#include "core/wallet.hpp"
 #include "platform/ui/text.hpp"
 #include "ui/common/money_format.hpp"
 
@@ -15,7 +15,7 @@ void GameThemePriceElement::SetPrice(int price) {
 
 void MoneyPanelElement::Start() {
     auto& registry = ServiceLocator::Current();
-    if (MoneyController* money = registry.Get<MoneyController>()) ShowMoney(money->Money());
+    if (IWallet* money = registry.Get<IWallet>()) ShowMoney(money->Money());
     if (EventBus* bus = registry.Get<EventBus>()) {
         _subscriptions.Subscribe<MoneyChangedSignal>(*bus, this, &MoneyPanelElement::OnMoneyChanged, 0);
     }

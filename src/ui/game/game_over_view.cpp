@@ -10,7 +10,7 @@
 #include "core/signals_common.hpp"
 #include "core/signals_game.hpp"
 #include "core/string_constants.hpp"
-#include "gameplay/score_controller.hpp"
+#include "core/prize.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
@@ -63,7 +63,7 @@ std::string TrialKey(int collection) {
 void GameOverView::Init() {
     auto& registry = ServiceLocator::Current();
     _eventBus = registry.Get<EventBus>();
-    _scoreController = registry.Get<ScoreController>();
+    _scoreController = registry.Get<IPrize>();
     if (QuoteElement* quote = _quoteElement.Get()) quote->Init();
     if (_eventBus) {
         _subscriptions.Subscribe<RewardTryingAttemptsSignal>(*_eventBus, this, &GameOverView::OnRewardTryingAttempts,

@@ -26,7 +26,7 @@ namespace sv {
 class EventBus;
 class GameCollectionTryingAttemptsElement;
 class QuoteElement;
-class ScoreController;
+class IPrize;
 struct InterstitialClosedSignal;
 struct RewardTryingAttemptsSignal;
 
@@ -65,7 +65,7 @@ private:
     void RefreshLayout();
 
     EventBus* _eventBus = nullptr;
-    ScoreController* _scoreController = nullptr;
+    IPrize* _scoreController = nullptr;  // the score controller, by what it tells the screen
     int _gamesCounter = 0;
     platform::RoutineHandle _waitBeforeInteerstitial{};
     Subscriptions _subscriptions;
