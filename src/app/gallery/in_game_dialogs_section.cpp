@@ -91,7 +91,7 @@ void BuildInGameDialogsSection(platform::SceneObject& page) {
         stage.question = stage.question % 15 + 1;
         ServiceLocator::Current().Get<EventBus>()->Invoke(ShowQuestionSignal(stage.question, nullptr));
     });
-    PlateButton(signals, "FixFireproof", "Несгораемые", 290, 96).onClick.AddListener([&stage] {
+    PlateButton(signals, "FixFireproof", "Несгораемые", 290, 96).onClick.AddListener([] {
         ServiceLocator::Current().Get<EventBus>()->Invoke(ScoreControllerReadySignal({5, 10}));
     });
     PlateButton(signals, "StopGame", "Конец игры", 290, 96).onClick.AddListener([&stage] {
