@@ -14,39 +14,18 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "program_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct GalleryRun {
-    int exitCode = -1;
-    std::vector<json> answers;
-    std::string stderrText;
-};
+using GalleryRun = e2e::ProgramRun;
 
 // One headless run of the gallery over the commands, in a fresh user folder.
 GalleryRun Gallery(const std::vector<std::string>& commands, const fs::path& work) {
-    const fs::path in = work / "in.txt", out = work / "out.txt", err = work / "err.txt";
-    {
-        std::ofstream input(in);
-        for (const std::string& c : commands) input << c << "\n";
-    }
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(SV_BINARY_DIR) +
-                            "/sorvel-vantor --automation --gallery --headless --user-dir " + (work / "user").string() +
-                            " < " + in.string() + " > " + out.string() + " 2> " + err.string();
-    GalleryRun run;
-    const int status = std::system(cmd.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream outFile(out);
-    for (std::string line; std::getline(outFile, line);) {
-        if (!line.empty() && line.front() == '{') run.answers.push_back(json::parse(line));
-    }
-    std::stringstream e;
-    e << std::ifstream(err).rdbuf();
-    run.stderrText = e.str();
-    return run;
+    return e2e::RunProgram("--gallery --headless", commands, work);
 }
 
 const json* Element(const json& uiAnswer, const std::string& name) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include "program_run.hpp"
 #include <sqlite3.h>
 
 namespace {
@@ -28,37 +29,10 @@ fs::path FreshDir() {
     return p;
 }
 
-struct GalleryRun {
-    int exitCode = -1;
-    std::vector<json> answers;
-    std::string stderrText;
-};
-
-// One run of the program over the given commands, in a fresh user folder.
-GalleryRun Program(const std::string& flags, const std::vector<std::string>& commands, const fs::path& work) {
-    const fs::path in = work / "in.txt", out = work / "out.txt", err = work / "err.txt";
-    {
-        std::ofstream input(in);
-        for (const std::string& c : commands) input << c << "\n";
-    }
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(SV_BINARY_DIR) +
-                            "/sorvel-vantor --automation " + flags + " --user-dir " + (work / "user").string() +
-                            " < " + in.string() + " > " + out.string() + " 2> " + err.string();
-    GalleryRun run;
-    const int status = std::system(cmd.c_str());
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream outFile(out);
-    for (std::string line; std::getline(outFile, line);) {
-        if (!line.empty() && line.front() == '{') run.answers.push_back(json::parse(line));
-    }
-    std::stringstream e;
-    e << std::ifstream(err).rdbuf();
-    run.stderrText = e.str();
-    return run;
-}
+using GalleryRun = e2e::ProgramRun;
 
 GalleryRun Gallery(const std::string& flags, const std::vector<std::string>& commands, const fs::path& work) {
-    return Program("--gallery " + flags, commands, work);
+    return e2e::RunProgram("--gallery " + flags, commands, work);
 }
 
 const json* Element(const json& uiAnswer, const std::string& name) {
@@ -227,7 +201,7 @@ TEST_F(GalleryE2E, AHeadlessRunTurnedToLandscapeDrawsALandscapeFrame) {
               SQLITE_OK);
     sqlite3_close(db);
     const fs::path shot = work / "landscape.png";
-    GalleryRun run = Program("--headless", {"screenshot " + shot.string(), "quit"}, work);
+    GalleryRun run = e2e::RunProgram("--headless", {"screenshot " + shot.string(), "quit"}, work);
     ASSERT_EQ(run.exitCode, 0) << run.stderrText;
     ASSERT_EQ(run.answers.size(), 2u) << run.stderrText;
     EXPECT_EQ(run.answers[0]["width"], 1920);

@@ -44,9 +44,7 @@ void BuildDragSelectSection(platform::SceneObject& page) {
                 "и искры; отпущенная мимо, фишка возвращается.");
     // The sizes of the orientation the window's shape shows (the gallery's
     // canvas is 1080 wide in a portrait window, wider in a landscape one).
-    const platform::Screen& screen = platform::Runtime::Current().GetScreen();
-    const bool landscape = screen.Width() > screen.Height();
-    const ScreenLayout& layout = landscape ? app::LandscapeLayout() : app::PortraitLayout();
+    const ScreenLayout& layout = WindowLayout();
     std::unique_ptr<platform::SceneObject> built = BuildFireproofSummDragSelect(layout);
     const auto* size = built->GetComponent<platform::LayoutElement>();
     platform::SceneObject& row = Row(body, "DragSelectRow", size ? size->preferredHeight : 0.0f);

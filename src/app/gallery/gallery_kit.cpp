@@ -1,5 +1,7 @@
 #include "app/gallery/gallery_kit.hpp"
 
+#include "app/screen_table.hpp"
+#include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
@@ -12,6 +14,11 @@ using namespace platform;
 
 void PreferSize(SceneObject& object, float width, float height) {
     kit::PreferSize(object, width, height);
+}
+
+const ScreenLayout& WindowLayout() {
+    const Screen& screen = Runtime::Current().GetScreen();
+    return screen.Width() > screen.Height() ? app::LandscapeLayout() : app::PortraitLayout();
 }
 
 SceneObject& Section(SceneObject& page, const std::string& name, const std::string& title, const std::string& note) {

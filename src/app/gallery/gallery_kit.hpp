@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/common/palette.hpp"
+#include "ui/common/screen_layout.hpp"
 #include "platform/ui/text_anchor.hpp"
 
 namespace platform {
@@ -43,6 +44,10 @@ platform::Button& PlateButton(platform::SceneObject& parent, const std::string& 
 
 // The caption label of a PlateButton.
 platform::Text& CaptionOf(platform::Button& button);
+
+// The layout record of the window's shape: the sections showing the game's
+// screens build them as the game would for that screen.
+const ScreenLayout& WindowLayout();
 
 // Sizes an object asks of the layout around it.
 void PreferSize(platform::SceneObject& object, float width, float height);

@@ -107,8 +107,7 @@ void BuildLifelinesSection(platform::SceneObject& page) {
                 "перечёркнутый серый значок. Нажатая подсказка гаснет до новой игры.");
     auto& demo = body.AddComponent<GalleryLifelinesDemo>();
 
-    const platform::Screen& screen = platform::Runtime::Current().GetScreen();
-    const ScreenLayout& layout = screen.Width() > screen.Height() ? app::LandscapeLayout() : app::PortraitLayout();
+    const ScreenLayout& layout = WindowLayout();
     // The buttons come as the game gets them: new copies from a lifelines manager.
     const auto& manager = body.AddComponent<LifelinesManager>();
 
