@@ -45,6 +45,10 @@ const ScreenLayout& LandscapeLayout() {
         .quoteSize = 34.0f,
         .walletSize = {330.0f, 88.0f},
         .dragSelect = {.columns = 5, .cell = {300.0f, 124.0f}, .spacing = 24.0f, .tokenSize = 116.0f, .sumSize = 38.0f},
+        .selectLifelines = {.backButtonSize = {240.0f, 100.0f}, .chosenTop = 158.0f, .chosenPanel = {900.0f, 266.0f},
+                            .chosenSpacing = 48.0f, .chosenScale = 1.0f, .numberSize = 64.0f, .hintTop = 440.0f,
+                            .hintSize = 32.0f, .homeTop = 532.0f, .homeColumns = 5, .homeSpacing = {44.0f, 100.0f},
+                            .nameSize = 26.0f, .difficultyTop = 776.0f, .noteSize = 24.0f},
     };
     return layout;
 }

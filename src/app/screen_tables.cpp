@@ -26,6 +26,8 @@
 #include "ui/game/lifeline_element.hpp"
 #include "ui/game/lifeline_templates.hpp"
 #include "ui/game/try_collection_dialog.hpp"
+#include "ui/menu/select_lifelines_templates.hpp"
+#include "ui/menu/select_lifelines_view.hpp"
 
 namespace sv::app {
 
@@ -101,6 +103,14 @@ const SceneTable& GameTable() {
     return table;
 }
 
+// The menu scene's screens.
+const SceneTable& MenuTable() {
+    static const SceneTable table{
+        .views = {ViewRow::Of<SelectLifelinesView>(BuildSelectLifelinesView)},
+    };
+    return table;
+}
+
 // The toolkit's own page: one dialog class per placement, to watch the motion.
 const SceneTable& GalleryTable() {
     static const SceneTable table{
@@ -119,11 +129,13 @@ const SceneTable& GalleryTable() {
 }  // namespace
 
 const SceneTable& GameScreens() { return GameTable(); }
+const SceneTable& MenuScreens() { return MenuTable(); }
 
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 
 const std::vector<const SceneTable*>& AllTables() {
-    static const std::vector<const SceneTable*> tables{&SharedTable(), &GameTable(), &GalleryTable()};
+    static const std::vector<const SceneTable*> tables{&SharedTable(), &MenuTable(), &GameTable(),
+                                                                 &GalleryTable()};
     return tables;
 }
 

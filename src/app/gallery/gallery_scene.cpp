@@ -8,6 +8,7 @@
 #include "app/gallery/in_game_dialogs_section.hpp"
 #include "app/gallery/game_widgets_section.hpp"
 #include "app/gallery/lifelines_section.hpp"
+#include "app/gallery/select_lifelines_preview.hpp"
 #include "app/gui_holder_builder.hpp"
 #include "app/screen_table.hpp"
 #include "audio/sound_manager.hpp"
@@ -114,6 +115,7 @@ void BuildGallery(World& world) {
 void RegisterGalleryScene(Runtime& runtime) {
     app::RegisterScreenTables(runtime);
     runtime.Scenes().RegisterScene(kGalleryScene, BuildGallery);
+    RegisterSelectLifelinesPreview(runtime);
 }
 
 }  // namespace sv::gallery

@@ -43,6 +43,27 @@ struct DragSelectLayout {
     float sumSize = 40.0f;
 };
 
+// The menu's choice of lifelines and difficulty: the three chosen sockets on
+// a panel under the title, a line saying what to do next, the five home
+// sockets in rows, and the difficulty selector with a note under each target.
+// Offsets are from the top of the screen to a block's top edge.
+struct SelectLifelinesLayout {
+    platform::Vec2 backButtonSize{250.0f, 110.0f};
+    float chosenTop = 250.0f;
+    platform::Vec2 chosenPanel{984.0f, 380.0f};
+    float chosenSpacing = 56.0f;  // between the chosen sockets
+    float chosenScale = 1.0f;     // a lifeline in a chosen socket, to its size at home
+    float numberSize = 72.0f;     // the number an empty chosen socket shows
+    float hintTop = 690.0f;
+    float hintSize = 36.0f;
+    float homeTop = 820.0f;
+    int homeColumns = 3;
+    platform::Vec2 homeSpacing{64.0f, 130.0f};  // between home sockets; the row gap holds their names
+    float nameSize = 30.0f;
+    float difficultyTop = 1420.0f;
+    float noteSize = 28.0f;
+};
+
 struct ScreenLayout {
     platform::Vec2 canvas{1080.0f, 1920.0f};  // the reference resolution
     float margin = 48.0f;                     // from the screen's edges
@@ -81,6 +102,7 @@ struct ScreenLayout {
     float quoteSize = 40.0f;
     platform::Vec2 walletSize{360.0f, 96.0f};
     DragSelectLayout dragSelect{};
+    SelectLifelinesLayout selectLifelines{};
 };
 
 }  // namespace sv
