@@ -105,6 +105,8 @@ const ScreenLayout& CurrentLayout();
 
 // The game scene's table.
 const SceneTable& GameScreens();
+// The menu scene's table.
+const SceneTable& MenuScreens();
 // Every scene's table (the shared templates, the menu's, the game's and the gallery's).
 const std::vector<const SceneTable*>& AllTables();
 // Fills the template registry and the dialogs' name table from every table.

@@ -26,6 +26,9 @@
 #include "ui/game/lifeline_element.hpp"
 #include "ui/game/lifeline_templates.hpp"
 #include "ui/game/try_collection_dialog.hpp"
+#include "ui/menu/about_lifelines_dialog.hpp"
+#include "ui/menu/select_game_templates.hpp"
+#include "ui/menu/select_game_view.hpp"
 
 namespace sv::app {
 
@@ -101,6 +104,15 @@ const SceneTable& GameTable() {
     return table;
 }
 
+// The menu scene's screens.
+const SceneTable& MenuTable() {
+    static const SceneTable table{
+        .views = {ViewRow::Of<SelectGameView>(BuildSelectGameView, true)},
+        .dialogs = {DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog)},
+    };
+    return table;
+}
+
 // The toolkit's own page: one dialog class per placement, to watch the motion.
 const SceneTable& GalleryTable() {
     static const SceneTable table{
@@ -119,11 +131,12 @@ const SceneTable& GalleryTable() {
 }  // namespace
 
 const SceneTable& GameScreens() { return GameTable(); }
+const SceneTable& MenuScreens() { return MenuTable(); }
 
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 
 const std::vector<const SceneTable*>& AllTables() {
-    static const std::vector<const SceneTable*> tables{&SharedTable(), &GameTable(), &GalleryTable()};
+    static const std::vector<const SceneTable*> tables{&SharedTable(), &MenuTable(), &GameTable(), &GalleryTable()};
     return tables;
 }
 
