@@ -60,7 +60,7 @@ struct SelectGameLayout {
     float miniatureSize = 300.0f;
     platform::Vec2 tryButtonSize{420.0f, 116.0f};
     platform::Vec2 buyButtonSize{360.0f, 116.0f};
-    float infoButtonSize = 116.0f;
+    platform::Vec2 infoButtonSize{150.0f, 116.0f};
     float socketSize = 140.0f;
     platform::Vec2 arrowSize{72.0f, 108.0f};
     platform::Vec2 backButtonSize{240.0f, 96.0f};

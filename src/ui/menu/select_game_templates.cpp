@@ -131,7 +131,7 @@ platform::SceneObject& BuildWheel(platform::SceneObject& view, const ScreenLayou
         column, "LayoutControls",
         {.spacing = layout.buttonSpacing * 0.6f, .align = TextAnchor::MiddleCenter, .controlWidth = true,
          .controlHeight = true},
-        kit::At({0.5f, 1}, {g.tryButtonSize.x + g.buyButtonSize.x + g.infoButtonSize + 2 * layout.buttonSpacing,
+        kit::At({0.5f, 1}, {g.tryButtonSize.x + g.buyButtonSize.x + g.infoButtonSize.x + 2 * layout.buttonSpacing,
                             g.tryButtonSize.y},
                 {0, -below}));
     element.layoutControls = &controls;
@@ -170,7 +170,7 @@ platform::SceneObject& BuildWheel(platform::SceneObject& view, const ScreenLayou
     element._gameThemePriceElement = &priceElement;
 
     platform::Button& info = IconButton(controls, "InfoButton", "", Sprite("menu/select_info"),
-                                        {g.infoButtonSize, g.infoButtonSize}, layout.captionSize, layout.iconSize * 0.8f);
+                                        g.infoButtonSize, layout.captionSize, layout.iconSize * 0.8f);
     element.infoButton = &info;
 
     // The chosen lifelines' sockets and what the lifelines do.

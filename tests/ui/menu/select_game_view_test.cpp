@@ -19,7 +19,9 @@
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/input/input_event.hpp"
 #include "platform/ui/ui_kit.hpp"
+#include "platform/ui/ui_system.hpp"
 #include "services/game_services_ids.hpp"
 #include "support/fake_ads_sdk.hpp"
 #include "support/fake_game_services_sdk.hpp"
@@ -56,6 +58,8 @@ public:
     platform::KeyValueStore& Prefs() { return _rt.Prefs(); }
     testing_support::FakeGameServicesSdk& Services() { return _services.Sdk(); }
     void Advance(double seconds) { _rt.Advance(seconds); }
+    platform::Runtime& Runtime() { return _rt.Runtime(); }
+    void RunFrames(int count) { _rt.RunFrames(count); }
 
     // The first object of the live scene that matches, active or not.
     platform::SceneObject* Search(const std::function<bool(const platform::SceneObject&)>& match) {
@@ -150,10 +154,17 @@ TEST(SelectGameWheel, FollowsTheFocusedCollectionsState) {
 
 TEST(SelectGameWheel, BuyingWithExactlyThePricePaysStoresAndUnlocksItsAchievement) {
     MenuStage stage({.focus = 1, .money = 80000});
+    platform::UiSystem ui(stage.Runtime(), nullptr);
     stage.Press("BuyButton");
     stage.Advance(1.0);
     EXPECT_EQ(stage.DialogTitle(), "Покупка сборника");
-    stage.PressCaption("Да, купить");
+    // Clicked where a player clicks: the button's face takes the press, not the panel behind it.
+    std::string error;
+    const auto yes = ui.Find("text=Да, купить", true, error);
+    ASSERT_TRUE(yes) << error;
+    ui.Input().Push(platform::InputEvent::PointerDown(yes->center));
+    ui.Input().Push(platform::InputEvent::PointerUp(yes->center));
+    stage.RunFrames(1);
     EXPECT_EQ(stage.Prefs().GetInt(sc::MONEY, -1), 0);
     EXPECT_EQ(stage.Prefs().GetInt(std::string(sc::GAME_COLLECTION_PURCHASED) + "1", 0), 1);
     const auto unlocked = stage.Services().Unlocked();
