@@ -255,7 +255,7 @@ std::unique_ptr<platform::SceneObject> BuildPlainGameCover(const GameThemeData& 
     auto root = std::make_unique<platform::SceneObject>("GameCover " + collection.Name());
     root->Transform().sizeDelta = layout.coverSize;
     auto& cover = root->AddComponent<PlainGameCover>();
-    kit::MakePicture(*root, {.sprite = Sprite("menu/cover_plain")});
+    kit::MakePicture(*root, {.sprite = Sprite("menu/cover_plain"), .raycastTarget = true});
     auto& button = root->AddComponent<platform::Button>();
     button.BindKey(platform::Key::Return);
     cover.selectGameThemeButton = &button;
@@ -288,7 +288,7 @@ std::unique_ptr<platform::SceneObject> BuildPlainGameCover(const GameThemeData& 
 std::unique_ptr<platform::SceneObject> BuildPlainGameCoverMiniature(const std::string& collectionName, float size) {
     auto root = std::make_unique<platform::SceneObject>("GameCoverMiniature " + collectionName);
     root->Transform().sizeDelta = {size, size};
-    kit::MakePicture(*root, {.sprite = Sprite("menu/cover_miniature"), .preserveAspect = true});
+    kit::MakePicture(*root, {.sprite = Sprite("menu/cover_miniature"), .preserveAspect = true, .raycastTarget = true});
     root->AddComponent<platform::Button>();
     kit::LabelStyle title = look::Title(size * 0.15f);
     title.wrap = false;

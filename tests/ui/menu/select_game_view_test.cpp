@@ -83,6 +83,18 @@ public:
     bool Shown(const std::string& name) { return Find(name).ActiveInHierarchy(); }
     std::string TextOf(const std::string& name) { return Find(name).GetComponent<platform::Text>()->text; }
     void Press(const std::string& name) { Find(name).GetComponent<platform::Button>()->Press(); }
+    // A click where a player clicks, through the pointer's routing.
+    void Click(platform::UiSystem& ui, const std::string& selector) {
+        std::string error;
+        const auto element = ui.Find(selector, true, error);
+        if (!element) throw std::runtime_error(error);
+        ui.Input().Push(platform::InputEvent::PointerDown(element->center));
+        ui.Input().Push(platform::InputEvent::PointerUp(element->center));
+        _rt.RunFrames(1);
+        if (ui.LastPressPath().find(element->name) == std::string::npos) {
+            throw std::runtime_error(selector + ": the press went to " + ui.LastPressPath());
+        }
+    }
     // The shown button whose caption reads this.
     void PressCaption(const std::string& caption) {
         platform::SceneObject* found = Search([&](const platform::SceneObject& o) {
@@ -159,12 +171,7 @@ TEST(SelectGameWheel, BuyingWithExactlyThePricePaysStoresAndUnlocksItsAchievemen
     stage.Advance(1.0);
     EXPECT_EQ(stage.DialogTitle(), "Покупка сборника");
     // Clicked where a player clicks: the button's face takes the press, not the panel behind it.
-    std::string error;
-    const auto yes = ui.Find("text=Да, купить", true, error);
-    ASSERT_TRUE(yes) << error;
-    ui.Input().Push(platform::InputEvent::PointerDown(yes->center));
-    ui.Input().Push(platform::InputEvent::PointerUp(yes->center));
-    stage.RunFrames(1);
+    stage.Click(ui, "text=Да, купить");
     EXPECT_EQ(stage.Prefs().GetInt(sc::MONEY, -1), 0);
     EXPECT_EQ(stage.Prefs().GetInt(std::string(sc::GAME_COLLECTION_PURCHASED) + "1", 0), 1);
     const auto unlocked = stage.Services().Unlocked();
@@ -199,13 +206,14 @@ TEST(SelectGameWheel, ARewardSetsFiveTrialGamesOfTheFocusedCollection) {
 
 TEST(SelectGameWheel, ChoosingAPlayableCollectionPutsItsMiniatureInTheWheelUntilItIsClicked) {
     MenuStage stage({.focus = 0});
-    stage.Press("GameCover vantor");
+    platform::UiSystem ui(stage.Runtime(), nullptr);
+    stage.Click(ui, "name=GameCover vantor");
     EXPECT_EQ(stage.Prefs().GetString(sc::SELECTED_GAME_COLLECTION, ""), "vantor");
     EXPECT_TRUE(stage.Shown("LifelinesSockets"));
     EXPECT_TRUE(stage.Shown("AboutLifelinesButton"));
     EXPECT_TRUE(stage.Shown("GameCoverMiniature vantor"));
     EXPECT_FALSE(stage.Shown("OpenedWheelCurl"));
-    stage.Press("GameCoverMiniature vantor");
+    stage.Click(ui, "name=GameCoverMiniature vantor");
     stage.Advance(0.1);
     EXPECT_FALSE(stage.Shown("LifelinesSockets"));
     EXPECT_TRUE(stage.Shown("OpenedWheelCurl"));
