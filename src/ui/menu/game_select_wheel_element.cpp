@@ -238,6 +238,8 @@ void GameSelectWheelElement::HideButtons() {
 }
 
 void GameSelectWheelElement::SetLifelinesShown(bool shown) {
+    // The sockets take the place of the collection's buttons (the info button included).
+    SetShown(layoutControls, !shown);
     SetShown(lifelinesSockets, shown);
     SetShown(aboutLifelinesButton, shown);
 }

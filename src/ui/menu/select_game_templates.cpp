@@ -150,8 +150,10 @@ platform::SceneObject& BuildWheel(platform::SceneObject& view, const ScreenLayou
     kit::LabelStyle attemptsStyle = look::Caption(layout.captionSize);
     attemptsStyle.wrap = false;
     attemptsStyle.color = palette::GoldLight;
+    attemptsStyle.autoSize = true;
+    attemptsStyle.minSize = layout.captionSize * 0.6f;
     platform::Text& attemptsText = kit::Label(attempts, "TryingAttemptsText", "", attemptsStyle);
-    kit::PreferSize(attemptsText.Object(), -1, g.tryButtonSize.y);
+    kit::PreferSize(attemptsText.Object(), g.tryButtonSize.x - layout.iconSize * 0.8f - 12, g.tryButtonSize.y);
     attemptsElement._tryingAttemptsText = &attemptsText;
     element._gameCollectionTryingAttemptsElement = &attemptsElement;
 
@@ -186,7 +188,7 @@ platform::SceneObject& BuildWheel(platform::SceneObject& view, const ScreenLayou
         kit::PreferSize(socket, g.socketSize, g.socketSize);
     }
     element.lifelinesSockets = &sockets;
-    const Vec2 aboutSize{g.tryButtonSize.x + g.buyButtonSize.x * 0.5f, g.tryButtonSize.y * 0.8f};
+    const Vec2 aboutSize{g.tryButtonSize.x + g.buyButtonSize.x * 0.5f, g.tryButtonSize.y};
     platform::Button& about = kit::TextButton(
         column, "AboutLifelinesButton", "Что дают подсказки?", look::PlateStyle(layout.captionSize),
         kit::At({0.5f, 1}, aboutSize, {0, -below - g.socketSize - gap}));
@@ -328,13 +330,13 @@ std::unique_ptr<platform::SceneObject> BuildAboutLifelinesDialog(const ScreenLay
     const float icon = layout.lifelineIconSize;
     for (const Row& r : kRows) {
         platform::SceneObject& line = kit::Row(panel, std::string(r.name) + "Row",
-                                               {.spacing = 20, .align = TextAnchor::UpperLeft, .controlWidth = false,
+                                               {.spacing = 20, .align = TextAnchor::UpperLeft, .controlWidth = true,
                                                 .controlHeight = true});
         platform::SceneObject& picture = kit::Child(line, std::string(r.name) + "Icon");
         kit::MakePicture(picture, {.sprite = Sprite(r.sprite), .preserveAspect = true});
         kit::PreferSize(picture, icon, icon);
         platform::SceneObject& words = kit::Column(line, std::string(r.name) + "Words",
-                                                   {.spacing = 4, .align = TextAnchor::UpperLeft, .expandWidth = true});
+                                                   {.spacing = 4, .align = TextAnchor::UpperLeft});
         kit::PreferSize(words, layout.dialogWidth - 2 * layout.dialogPadding - icon - 20, -1);
         kit::Label(words, std::string(r.name) + "Title", r.title, name);
         kit::Label(words, std::string(r.name) + "Text", r.text, text);
