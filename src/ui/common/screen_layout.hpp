@@ -47,13 +47,13 @@ struct DragSelectLayout {
 // buttons, each in a region of the screen given by anchors (fractions of the
 // canvas, from the lower left).
 struct SelectGameLayout {
-    platform::Vec2 carouselMin{0.0f, 0.42f};
+    platform::Vec2 carouselMin{0.0f, 0.38f};
     platform::Vec2 carouselMax{1.0f, 0.93f};
     platform::Vec2 wheelMin{0.0f, 0.0f};
     platform::Vec2 wheelMax{1.0f, 0.42f};
     platform::Vec2 coverSize{600.0f, 780.0f};
     float panelStep = 660.0f;  // between the covers' centres
-    float sink = 90.0f;        // how much lower a cover one panel off the centre sits
+    float sink = 70.0f;        // how much lower a cover one panel off the centre sits
     float coverTitleSize = 64.0f;
     float coverTextSize = 34.0f;
     float wheelSize = 400.0f;
