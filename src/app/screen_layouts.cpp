@@ -49,6 +49,11 @@ const ScreenLayout& LandscapeLayout() {
                             .chosenSpacing = 48.0f, .chosenScale = 1.0f, .numberSize = 64.0f, .hintTop = 440.0f,
                             .hintSize = 32.0f, .homeTop = 532.0f, .homeColumns = 5, .homeSpacing = {44.0f, 100.0f},
                             .nameSize = 26.0f, .difficultyTop = 776.0f, .noteSize = 24.0f},
+        .selectGame = {.carouselMin = {0.0f, 0.0f}, .carouselMax = {0.58f, 0.9f}, .wheelMin = {0.58f, 0.0f},
+                       .wheelMax = {1.0f, 0.9f}, .coverSize = {440.0f, 600.0f}, .panelStep = 500.0f, .sink = 70.0f,
+                       .coverTitleSize = 52.0f, .coverTextSize = 28.0f, .wheelSize = 400.0f, .miniatureSize = 300.0f,
+                       .tryButtonSize = {300.0f, 104.0f}, .buyButtonSize = {330.0f, 104.0f}, .infoButtonSize = {124.0f, 104.0f},
+                       .socketSize = 124.0f, .arrowSize = {64.0f, 96.0f}, .backButtonSize = {220.0f, 88.0f}},
     };
     return layout;
 }

@@ -28,6 +28,9 @@
 #include "ui/game/try_collection_dialog.hpp"
 #include "ui/menu/select_lifelines_templates.hpp"
 #include "ui/menu/select_lifelines_view.hpp"
+#include "ui/menu/about_lifelines_dialog.hpp"
+#include "ui/menu/select_game_templates.hpp"
+#include "ui/menu/select_game_view.hpp"
 
 namespace sv::app {
 
@@ -106,7 +109,9 @@ const SceneTable& GameTable() {
 // The menu scene's screens.
 const SceneTable& MenuTable() {
     static const SceneTable table{
-        .views = {ViewRow::Of<SelectLifelinesView>(BuildSelectLifelinesView)},
+        .views = {ViewRow::Of<SelectGameView>(BuildSelectGameView, true),
+                  ViewRow::Of<SelectLifelinesView>(BuildSelectLifelinesView)},
+        .dialogs = {DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog)},
     };
     return table;
 }
@@ -134,8 +139,7 @@ const SceneTable& MenuScreens() { return MenuTable(); }
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 
 const std::vector<const SceneTable*>& AllTables() {
-    static const std::vector<const SceneTable*> tables{&SharedTable(), &MenuTable(), &GameTable(),
-                                                                 &GalleryTable()};
+    static const std::vector<const SceneTable*> tables{&SharedTable(), &MenuTable(), &GameTable(), &GalleryTable()};
     return tables;
 }
 

@@ -26,7 +26,10 @@ std::unique_ptr<platform::SceneObject> BuildSimpleDialog(const ScreenLayout& lay
 
 std::unique_ptr<platform::SceneObject> BuildSimpleButton(const ScreenLayout& layout) {
     auto root = std::make_unique<platform::SceneObject>("SimpleButton");
-    kit::MakePicture(*root, look::PlateStyle().background);
+    // The button's own face takes the press (a picture lets the pointer through unless asked).
+    kit::PictureStyle face = look::PlateStyle().background;
+    face.raycastTarget = true;
+    kit::MakePicture(*root, face);
     auto& button = root->AddComponent<platform::Button>();
     button.transition = platform::Selectable::Transition::SpriteSwap;
     button.pressedSprite = platform::Sprite("ui/button_pressed");

@@ -64,6 +64,29 @@ struct SelectLifelinesLayout {
     float noteSize = 28.0f;
 };
 
+// The collection selection: the carousel of covers and the wheel with its
+// buttons, each in a region of the screen given by anchors (fractions of the
+// canvas, from the lower left).
+struct SelectGameLayout {
+    platform::Vec2 carouselMin{0.0f, 0.38f};
+    platform::Vec2 carouselMax{1.0f, 0.93f};
+    platform::Vec2 wheelMin{0.0f, 0.0f};
+    platform::Vec2 wheelMax{1.0f, 0.42f};
+    platform::Vec2 coverSize{600.0f, 780.0f};
+    float panelStep = 660.0f;  // between the covers' centres
+    float sink = 70.0f;        // how much lower a cover one panel off the centre sits
+    float coverTitleSize = 64.0f;
+    float coverTextSize = 34.0f;
+    float wheelSize = 400.0f;
+    float miniatureSize = 300.0f;
+    platform::Vec2 tryButtonSize{420.0f, 116.0f};
+    platform::Vec2 buyButtonSize{360.0f, 116.0f};
+    platform::Vec2 infoButtonSize{150.0f, 116.0f};
+    float socketSize = 140.0f;
+    platform::Vec2 arrowSize{72.0f, 108.0f};
+    platform::Vec2 backButtonSize{240.0f, 96.0f};
+};
+
 struct ScreenLayout {
     platform::Vec2 canvas{1080.0f, 1920.0f};  // the reference resolution
     float margin = 48.0f;                     // from the screen's edges
@@ -103,6 +126,7 @@ struct ScreenLayout {
     platform::Vec2 walletSize{360.0f, 96.0f};
     DragSelectLayout dragSelect{};
     SelectLifelinesLayout selectLifelines{};
+    SelectGameLayout selectGame{};
 };
 
 }  // namespace sv

@@ -240,7 +240,8 @@ TEST(SelectLifelinesView, TheBackButtonDropsTheCollectionAndKeepsTheChoiceForThe
     stage.ui.Input().Push(platform::InputEvent::KeyDown(platform::Key::Escape));  // the phone's back button
     stage.rt.RunFrames(1);
     EXPECT_EQ(stage.deselected->Count(), 1u);
-    EXPECT_EQ(stage.selectGame->shows, 1);
+    ASSERT_NE(ViewsManager::Instance()->CurrentView(), nullptr);
+    EXPECT_EQ(ViewsManager::Instance()->CurrentView()->TypeName(), "SelectGameView");
     EXPECT_FALSE(stage.view->Object().ActiveSelf());
 
     ViewsManager::Show<SelectLifelinesView>(false);
