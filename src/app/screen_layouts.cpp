@@ -45,6 +45,20 @@ const ScreenLayout& LandscapeLayout() {
         .quoteSize = 34.0f,
         .walletSize = {330.0f, 88.0f},
         .dragSelect = {.columns = 5, .cell = {300.0f, 124.0f}, .spacing = 24.0f, .tokenSize = 116.0f, .sumSize = 38.0f},
+        .gameView = {.background = "game/gameview_background_landscape",
+                     .exitButton = {{0.0f, 1.0f}, {40.0f, -36.0f}, {110.0f, 110.0f}},
+                     .progressButton = {{1.0f, 1.0f}, {-40.0f, -36.0f}, {110.0f, 110.0f}},
+                     .stopButton = {{1.0f, 1.0f}, {-174.0f, -36.0f}, {460.0f, 110.0f}},
+                     .buttonIconSize = 62.0f,
+                     .lifelines = {{0.0f, 1.0f}, {190.0f, -26.0f}, {642.0f, 132.0f}},
+                     .lifelineSpacing = 24.0f,
+                     .timer = {{0.5f, 1.0f}, {0.0f, -18.0f}, {150.0f, 150.0f}},
+                     .gameElements = {{0.5f, 0.0f}, {0.0f, 36.0f}, {1840.0f, 850.0f}},
+                     .elementsSpacing = 36.0f,
+                     .answerColumns = 2,
+                     .answerSpacing = {40.0f, 24.0f},
+                     .fireproofTitleSize = 46.0f,
+                     .fireproofHintSize = 32.0f},
     };
     return layout;
 }
