@@ -383,6 +383,8 @@ void GameView::SetGameControlElements(bool interactable) {
     for (const auto& ref : _lifelines) {
         if (Lifeline* lifeline = ref.Get()) SetButtonInteractable(lifeline->_button.Get(), interactable);
     }
+    // Their own looks say used or not; while none can be pressed they are dimmed as well.
+    if (platform::CanvasGroup* group = _lifelinesGroup.Get()) group->alpha = interactable ? 1.0f : 0.45f;
 }
 
 void GameView::DisableGameControlElements() {

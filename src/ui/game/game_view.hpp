@@ -78,6 +78,8 @@ public:
     platform::WeakRef<platform::Button> _exitGameWithMoneyButton;
     platform::WeakRef<platform::Button> _showProgressListButton;
     std::array<platform::WeakRef<platform::SceneObject>, kLifelineSockets> _lifelinesSockets{};
+    // Dims the lifelines while they cannot be pressed (the fireproof choice).
+    platform::WeakRef<platform::CanvasGroup> _lifelinesGroup;
     platform::WeakRef<platform::SceneObject> _questionHolder;
     platform::WeakRef<platform::SceneObject> _answerWidgetsHolder;
     platform::WeakRef<platform::SceneObject> _fireproofSummsTableHolder;

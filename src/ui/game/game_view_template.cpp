@@ -64,6 +64,7 @@ void LifelineSockets(SceneObject& root, const ScreenLayout& layout, GameView& vi
     SceneObject& row =
         kit::Row(root, "LifelinesHolder", {.spacing = g.lifelineSpacing, .align = TextAnchor::MiddleCenter},
                  PlacementOf(g.lifelines));
+    view._lifelinesGroup = &row.AddComponent<platform::CanvasGroup>();
     for (int i = 0; i < GameView::kLifelineSockets; ++i) {
         SceneObject& socket = kit::Child(row, "LifelinesSocket" + std::to_string(i));
         kit::PreferSize(socket, layout.lifelineSize.x, layout.lifelineSize.y);
