@@ -54,6 +54,20 @@ const ScreenLayout& LandscapeLayout() {
                        .coverTitleSize = 52.0f, .coverTextSize = 28.0f, .wheelSize = 400.0f, .miniatureSize = 300.0f,
                        .tryButtonSize = {300.0f, 104.0f}, .buyButtonSize = {330.0f, 104.0f}, .infoButtonSize = {124.0f, 104.0f},
                        .socketSize = 124.0f, .arrowSize = {64.0f, 96.0f}, .backButtonSize = {220.0f, 88.0f}},
+        .gameView = {.background = "game/gameview_background_landscape",
+                     .exitButton = {{0.0f, 1.0f}, {40.0f, -36.0f}, {110.0f, 110.0f}},
+                     .progressButton = {{1.0f, 1.0f}, {-40.0f, -36.0f}, {110.0f, 110.0f}},
+                     .stopButton = {{1.0f, 1.0f}, {-174.0f, -36.0f}, {460.0f, 110.0f}},
+                     .buttonIconSize = 62.0f,
+                     .lifelines = {{0.0f, 1.0f}, {190.0f, -26.0f}, {642.0f, 132.0f}},
+                     .lifelineSpacing = 24.0f,
+                     .timer = {{0.5f, 1.0f}, {0.0f, -18.0f}, {150.0f, 150.0f}},
+                     .gameElements = {{0.5f, 0.0f}, {0.0f, 36.0f}, {1840.0f, 850.0f}},
+                     .elementsSpacing = 36.0f,
+                     .answerColumns = 2,
+                     .answerSpacing = {40.0f, 24.0f},
+                     .fireproofTitleSize = 46.0f,
+                     .fireproofHintSize = 32.0f},
     };
     return layout;
 }

@@ -22,6 +22,8 @@
 #include "ui/game/question_widget.hpp"
 #include "ui/game/game_over_templates.hpp"
 #include "ui/game/game_over_view.hpp"
+#include "ui/game/game_view.hpp"
+#include "ui/game/game_view_template.hpp"
 #include "ui/game/lifeline_buttons.hpp"
 #include "ui/game/lifeline_element.hpp"
 #include "ui/game/lifeline_templates.hpp"
@@ -74,7 +76,7 @@ const SceneTable& SharedTable() {
 // widgets are templates the game view places.
 const SceneTable& GameTable() {
     static const SceneTable table{
-        .views = {ViewRow::Of<GameOverView>(BuildGameOverView)},
+        .views = {ViewRow::Of<GameView>(BuildGameView, true), ViewRow::Of<GameOverView>(BuildGameOverView)},
         .dialogs =
             {
                 DialogRow::Kept<ProgressListAsideDialog>("[Modal] Progress List", kProgressListDialogSide,

@@ -11,7 +11,17 @@
 #include "platform/time/clock.hpp"
 #include "services/ad_rewards.hpp"
 #include "services/ads_controller.hpp"
+#include "platform/scene/scene_object.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/text.hpp"
+#include "ui/common/dialog_manager.hpp"
+#include "ui/common/simple_dialog.hpp"
 #include "ui/common/views_manager.hpp"
+#include "ui/game/answer_widget.hpp"
+#include "ui/game/ask_friend_aside_dialog.hpp"
+#include "ui/game/ask_the_audience_aside_dialog.hpp"
+#include "ui/game/game_view.hpp"
+#include "ui/game/lifeline.hpp"
 
 namespace sim {
 namespace {
@@ -22,6 +32,24 @@ namespace {
 constexpr int kFirst = 100;
 // It closes a game after everything else reacted to the stop (prize, wallet).
 constexpr int kLast = -100;
+// A centred dialog answers presses once it has opened (0.8 s).
+constexpr double kDialogOpenSeconds = 0.85;
+
+sv::GameView* View() { return sv::ViewsManager::GetView<sv::GameView>(); }
+
+// Presses a button as a tap would; false when it cannot be pressed now.
+bool Press(platform::Button* button) {
+    if (!button || !button->Object().ActiveInHierarchy() || !button->IsInteractable()) return false;
+    button->Press();
+    return true;
+}
+
+// The button of the dialog on top with this object name.
+platform::Button* DialogButton(const char* name) {
+    sv::Dialog* dialog = sv::DialogManager::Topmost();
+    platform::SceneObject* object = dialog ? dialog->Object().FindDescendant(name) : nullptr;
+    return object ? object->GetComponent<platform::Button>() : nullptr;
+}
 
 }  // namespace
 
@@ -102,17 +130,23 @@ void Bot::ActIfDue(std::int64_t nowMicros) {
     switch (action) {
         case Action::ChooseFireproof: {
             const int rung = _options.fireproofRung ? *_options.fireproofRung : _rng.Next(1, _questionsAmount + 1);
-            _bus->Invoke(sv::FireproofSummSelectedSignal(rung));
+            // What the selector reports when the token is dropped on that rung's sum.
+            _bus->Invoke(sv::OptionSelectedSignal(std::to_string(rung)));
             break;
         }
         case Action::Decide: Decide(); break;
         case Action::Answer: Answer(); break;
         case Action::CloseChat:
-            _bus->Invoke(sv::CloseLifelineDialogSignal());
+            if (auto* chat = sv::DialogManager::ShowDialog<sv::AskFriendAsideDialog>()) {
+                if (!Press(chat->_closeButton.Get())) chat->Close();
+            }
             // Closing may have ended the question (its last second ticks at once).
             if (_inGame && _pending == Action::None) Schedule(Action::Answer, _options.thinkSeconds);
             break;
         case Action::SponsorReply: ReplyToSponsor(); break;
+        case Action::ConfirmStop:
+            if (!Press(DialogButton("YesButton"))) _problem = "the stop dialog has no \"Да\" to press";
+            break;
         case Action::PlayAgain: PlayAgain(); break;
         case Action::None: break;
     }
@@ -136,6 +170,7 @@ std::string Bot::Situation() const {
         case Action::Answer: text += "about to answer"; break;
         case Action::CloseChat: text += "in the friend chat"; break;
         case Action::SponsorReply: text += "about to reply to the sponsor"; break;
+        case Action::ConfirmStop: text += "about to confirm the stop"; break;
         case Action::PlayAgain: break;
     }
     return text;
@@ -192,17 +227,15 @@ void Bot::OnAnswerCorrect(const sv::AnswerCorrectSignal&) { _rungsAnswered = _ru
 void Bot::OnSponsorOffer(const sv::SponsorLifelineSignal& signal) {
     ++_tally.sponsorOffers;
     _sponsorOfferIsTimer = signal.IsTimer;
-    Schedule(Action::SponsorReply, _options.thinkSeconds);
+    Schedule(Action::SponsorReply, std::max(_options.thinkSeconds, kDialogOpenSeconds));
 }
 
 void Bot::OnRewardSponsorHelp(const sv::RewardSponsorHelpSignal&) {
-    if (!_watchingSponsorVideo || !_bus) return;
-    // What the game screen does when the sponsor's video was watched.
+    if (!_watchingSponsorVideo) return;
+    // The game screen thanks the sponsor and asks for a new question.
     _watchingSponsorVideo = false;
     _sponsorOfferIsTimer.reset();
     ++_tally.sponsorSaves;
-    _bus->Invoke(sv::SponsorLifelineRewardedSignal());
-    _bus->Invoke(sv::ChangeQuestionSignal());
 }
 
 void Bot::OnRewardedVideoFailed(const sv::RewardedVideoFailedSignal& signal) {
@@ -259,7 +292,12 @@ void Bot::OnGameStop(const sv::GameStopSignal&) {
 void Bot::Decide() {
     if (!_inGame) return;
     if (_options.stopAfter > 0 && _rungsAnswered >= _options.stopAfter) {
-        _bus->Invoke(sv::TakeMoneyAndLeaveSignal());
+        sv::GameView* view = View();
+        if (!view || !Press(view->_exitGameWithMoneyButton.Get())) {
+            _problem = "the stop button cannot be pressed on rung " + std::to_string(_rung);
+            return;
+        }
+        Schedule(Action::ConfirmStop, kDialogOpenSeconds);
         return;
     }
     if (_options.timed && Chance(_options.timeoutRate)) return;  // lets the clock run out
@@ -276,21 +314,24 @@ void Bot::Decide() {
 
 void Bot::UseLifeline(const std::string& type) {
     ++_tally.lifelinesUsed[type];
-    if (type == "FiftyFiftyLifeline") {
-        _bus->Invoke(sv::UseFiftyFiftyLifelineSignal());
-    } else if (type == "AudienceHelpLifeline") {
-        _bus->Invoke(sv::UseAskTheAudienceLifelineSignal());
-    } else if (type == "FriendHelpLifeline") {
-        _bus->Invoke(sv::UseFriendHelpLifelineSignal());
+    sv::GameView* view = View();
+    platform::Button* button = nullptr;
+    if (view) {
+        for (const auto& ref : view->_lifelines) {
+            sv::Lifeline* lifeline = ref.Get();
+            if (lifeline && lifeline->TypeName() == type) button = lifeline->_button.Get();
+        }
+    }
+    if (!Press(button)) {
+        _problem = "the " + type + " button cannot be pressed on rung " + std::to_string(_rung);
+        return;
+    }
+    if (type == "FriendHelpLifeline") {
         Schedule(Action::CloseChat, _options.chatSeconds);
         return;
-    } else if (type == "ChangeQuestionLifeline") {
-        // The new question comes inside this call and sets what follows.
-        _bus->Invoke(sv::ChangeQuestionSignal());
-        return;
-    } else if (type == "CanMakeMistakeLifeline") {
-        _bus->Invoke(sv::UseCanMakeMistakeSignal());
     }
+    // A changed question comes inside the press and sets what follows.
+    if (type == "ChangeQuestionLifeline") return;
     Schedule(Action::Answer, _options.thinkSeconds);
 }
 
@@ -317,29 +358,26 @@ void Bot::Answer() {
     }
     ++_tally.answers;
     if (q.IsRightAnswer(answer)) ++_tally.rightAnswers;
-    // The answer widgets under the shield report their answers as shielded.
-    _bus->Invoke(sv::AnswerTheQuestionSignal(answer, _shieldOn));
+    // The vote is read; the player closes it before answering.
+    if (auto* audience = sv::DialogManager::ShowDialog<sv::AskTheAudienceAsideDialog>()) audience->Close();
+    sv::GameView* view = View();
+    sv::AnswerWidget* widget = view && answer < static_cast<int>(view->_answerWidgets.size())
+                                   ? view->_answerWidgets[static_cast<std::size_t>(answer)].Get()
+                                   : nullptr;
+    if (!widget || !Press(widget->Object().GetComponent<platform::Button>())) {
+        _problem = "game " + std::to_string(_results.size() + 1) + ": answer " + std::to_string(answer) +
+                   " cannot be pressed on rung " + std::to_string(_rung);
+    }
 }
 
 void Bot::ReplyToSponsor() {
     if (!_sponsorOfferIsTimer) return;
-    const bool isTimer = *_sponsorOfferIsTimer;
-    if (_options.sponsor == SponsorPolicy::Decline) {
-        _sponsorOfferIsTimer.reset();
-        if (isTimer) {
-            _bus->Invoke(sv::QuestionTimesUpSignal());
-        } else {
-            _bus->Invoke(sv::AnswerIncorrectSignal());
-        }
-        return;
+    const bool accept = _options.sponsor == SponsorPolicy::Accept;
+    if (!accept) _sponsorOfferIsTimer.reset();
+    _watchingSponsorVideo = accept;
+    if (!Press(DialogButton(accept ? "YesButton" : "NoButton"))) {
+        _problem = "the sponsor's offer has no button to press on rung " + std::to_string(_rung);
     }
-    _watchingSponsorVideo = true;
-    sv::AdsController* ads = sv::ServiceLocator::Current().Get<sv::AdsController>();
-    if (!ads) {
-        _problem = "the game scene has no ads controller to show the sponsor's video";
-        return;
-    }
-    ads->ShowRewardedVideo(sv::AdRewards::SponsorHelp);
 }
 
 void Bot::PlayAgain() {

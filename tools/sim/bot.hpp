@@ -1,10 +1,10 @@
 #pragma once
-// The simulated player. It listens to the game scene's bus and answers the
-// way the game screen would on a player's touch: it picks the fireproof rung
-// of a risky game, answers, uses lifelines, closes the friend chat, takes the
-// money, replies to the sponsor's offer (and, for an accepted one, asks the
-// ads controller for the video and goes on when it was watched) and plays
-// again from the game-over screen.
+// The simulated player. It listens to the game scene's bus and plays on the
+// real game screen, pressing its buttons as a touch would: the answers, the
+// lifelines, the friend chat's and the audience's close, the stop button and
+// the stop dialog's "Да", the sponsor offer's "Да" or "Нет". It picks the
+// fireproof rung of a risky game as the selector reports a dropped token, and
+// plays again from the game-over screen.
 //
 // Every action waits for its moment on the game clock: the bot keeps one
 // pending action with its due time, and the simulation runs the clock up to
@@ -118,7 +118,7 @@ public:
     void OnGameStop(const sv::GameStopSignal& signal);
 
 private:
-    enum class Action { None, ChooseFireproof, Decide, Answer, CloseChat, SponsorReply, PlayAgain };
+    enum class Action { None, ChooseFireproof, Decide, Answer, CloseChat, SponsorReply, ConfirmStop, PlayAgain };
 
     void Schedule(Action action, double afterSeconds);
     void Cancel() { _pending = Action::None; }

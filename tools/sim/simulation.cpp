@@ -19,7 +19,6 @@
 #include "core/event_bus.hpp"
 #include "core/service_locator.hpp"
 #include "core/string_constants.hpp"
-#include "headless_views.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/gameservices/game_services.hpp"
@@ -304,7 +303,6 @@ nlohmann::ordered_json RunSimulation(const SimOptions& options) {
         if (!runtime.LoadSceneNow(StringConstants::GAME_SCENE_NAME)) {
             throw SimError("the game scene cannot be built");
         }
-        ProvideGameViews();
         Bot bot(options);
         bot.Attach(*sv::ServiceLocator::Current().Get<sv::EventBus>());
         try {

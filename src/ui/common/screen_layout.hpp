@@ -87,6 +87,36 @@ struct SelectGameLayout {
     platform::Vec2 backButtonSize{240.0f, 96.0f};
 };
 
+// A block pinned at one point of the screen: its anchor (which is its pivot
+// too), its offset from there and its size.
+struct ScreenArea {
+    platform::Vec2 anchor{0.5f, 0.5f};
+    platform::Vec2 position{0.0f, 0.0f};
+    platform::Vec2 size{100.0f, 100.0f};
+};
+
+// The game screen: where its blocks sit. The question and the answers (or,
+// while a risky game's fireproof sum is chosen, the selector and its heading)
+// stand in one column centred in `gameElements`; the answers fill
+// `answerColumns` columns, row by row.
+struct GameViewLayout {
+    const char* background = "game/gameview_background";
+    ScreenArea exitButton{{0.0f, 1.0f}, {48.0f, -48.0f}, {120.0f, 120.0f}};
+    ScreenArea progressButton{{1.0f, 1.0f}, {-48.0f, -48.0f}, {120.0f, 120.0f}};
+    ScreenArea stopButton{{0.5f, 1.0f}, {0.0f, -48.0f}, {500.0f, 120.0f}};
+    float buttonIconSize = 68.0f;
+    ScreenArea lifelines{{0.5f, 1.0f}, {0.0f, -214.0f}, {720.0f, 144.0f}};
+    float lifelineSpacing = 36.0f;
+    ScreenArea timer{{0.5f, 1.0f}, {0.0f, -500.0f}, {160.0f, 160.0f}};
+    ScreenArea gameElements{{0.5f, 0.0f}, {0.0f, 56.0f}, {984.0f, 1110.0f}};
+    float elementsSpacing = 56.0f;
+    int answerColumns = 1;
+    platform::Vec2 answerSpacing{28.0f, 26.0f};
+    // The heading over the fireproof-sum selector.
+    float fireproofTitleSize = 52.0f;
+    float fireproofHintSize = 34.0f;
+};
+
 struct ScreenLayout {
     platform::Vec2 canvas{1080.0f, 1920.0f};  // the reference resolution
     float margin = 48.0f;                     // from the screen's edges
@@ -127,6 +157,7 @@ struct ScreenLayout {
     DragSelectLayout dragSelect{};
     SelectLifelinesLayout selectLifelines{};
     SelectGameLayout selectGame{};
+    GameViewLayout gameView{};
 };
 
 }  // namespace sv

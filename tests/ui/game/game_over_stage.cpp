@@ -44,17 +44,15 @@ GameOverStage::GameOverStage(StageOptions options) : _rt(Screen(options.landscap
     prefs.SetInt(sc::SETTINGS_TIMED_GAME, 0);
     prefs.SetInt(sc::SETTINGS_SCREEN_ORIENTATION, options.landscape ? 1 : 0);
     prefs.SetInt(sc::MONEY, options.money);
+    // The menu stores three lifelines before it opens the game.
+    const char* lifelines[] = {"FiftyFiftyLifeline", "AudienceHelpLifeline", "FriendHelpLifeline"};
+    for (int i = 0; i < 3; ++i) prefs.SetString(std::string(sc::SELECTED_LIFELINE) + std::to_string(i), lifelines[i]);
 
     sv::app::RegisterScenes(_rt.Runtime());
     if (!_rt.Runtime().LoadSceneNow(sc::GAME_SCENE_NAME)) throw std::runtime_error("GameScene did not load");
-    // The game view stands in until the scene has one of its own.
-    sv::ViewsManager* views = sv::ViewsManager::Instance();
-    if (!views) throw std::runtime_error("GameScene has no views manager");
-    if (!sv::ViewsManager::FindByName("GameView")) {
-        gameView = &views->Object().CreateChild("GameView").AddComponent<gameplay_test::ProbeView>("GameView");
-        views->views.emplace_back(gameView);
-        views->initialView = gameView;
-    }
+    if (!sv::ViewsManager::Instance()) throw std::runtime_error("GameScene has no views manager");
+    gameView = sv::ViewsManager::FindByName("GameView");
+    if (!gameView) throw std::runtime_error("GameScene has no game view");
     tryAgain = std::make_unique<gameplay_test::Recorder<sv::GameTryAgainSignal>>(Bus());
     _rt.RunFrames(1);
 }

@@ -2,8 +2,7 @@
 // The real game scene with its real game-over view, played to its end through
 // the game's signals: a common untimed game on a collection that is free,
 // bought or being tried, scripted ads and game services SDKs and an
-// in-memory store. A view
-// named GameView stands in for the game screen, which play-again returns to.
+// in-memory store. Play-again returns to the scene's game view.
 //
 //   GameOverStage stage({.collection = 1, .trials = 1});
 //   stage.Climb(4);                 // four right answers
@@ -16,7 +15,6 @@
 
 #include "core/signals.hpp"
 #include "gameplay/gameplay_fixture.hpp"
-#include "gameplay/probe_view.hpp"
 #include "support/fake_ads_sdk.hpp"
 #include "support/fake_game_services_sdk.hpp"
 #include "support/test_runtime.hpp"
@@ -30,6 +28,7 @@ class Text;
 namespace sv {
 class EventBus;
 class GameOverView;
+class View;
 }  // namespace sv
 
 namespace game_ui_test {
@@ -73,7 +72,7 @@ public:
     std::string TextOf(const std::string& name);
     void Press(const std::string& name);
 
-    gameplay_test::ProbeView* gameView = nullptr;
+    sv::View* gameView = nullptr;
     std::unique_ptr<gameplay_test::Recorder<sv::GameTryAgainSignal>> tryAgain;
 
 private:
