@@ -78,26 +78,10 @@ TEST(TextLabel, AnUnchangedLabelIsRasterisedOnceAcrossFrames) {
     label.color = Color{232, 185, 72, 255};
     scene.RunFrames(5);
     EXPECT_EQ(scene.TextRasterisations(), 3u);
-    label.Object().Transform().sizeDelta = {150, 200};  // a narrower width wraps it anew
+    label.Object().Transform().sizeDelta = {300, 200};  // a new width wraps it anew
     scene.RunFrames(5);
     EXPECT_EQ(scene.TextRasterisations(), 4u);
     EXPECT_EQ(scene.renderer->CachedTextTextures(), 1u);
-}
-
-TEST(TextLabel, ALabelMadeAgainWithTheSameLettersReusesTheirRaster) {
-    LabelScene scene;
-    Text& first = scene.AddLabel("Закрыть", {400, 100});
-    scene.RunFrames(3);
-    ASSERT_EQ(scene.TextRasterisations(), 1u);
-    // A dialog closed and opened again builds its labels anew.
-    platform::SceneObject::Destroy(first.Object());
-    scene.RunFrames(1);
-    scene.AddLabel("Закрыть", {400, 100});
-    scene.RunFrames(3);
-    EXPECT_EQ(scene.TextRasterisations(), 1u);
-    scene.AddLabel("Открыть", {400, 100});
-    scene.RunFrames(3);
-    EXPECT_EQ(scene.TextRasterisations(), 2u) << "other letters are rasterised";
 }
 
 TEST(TextLabel, AutoFitTakesTheLargestSizeThatFitsWithoutBreakingAWord) {

@@ -79,10 +79,9 @@ SdlRenderer::~SdlRenderer() { DropTextures(); }
 
 void SdlRenderer::DropTextures() {
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
-    for (auto& [content, entry] : _textRasters) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
     _sprites.clear();
     _texts.clear();
-    _textRasters.clear();
     _streaming.Clear();
 }
 
@@ -375,44 +374,6 @@ SDL_Texture* SdlRenderer::RasteriseText(const TextRaster& raster) {
     return texture;
 }
 
-namespace {
-
-// Everything a label's raster is made of, as one exact key.
-std::string ContentOf(const TextRaster& raster) {
-    std::string key;
-    auto number = [&key](long long v) {
-        key += std::to_string(v);
-        key += ',';
-    };
-    auto color = [&number](Color c) { number(static_cast<long long>(c.r) << 24 | c.g << 16 | c.b << 8 | c.a); };
-    number(raster.width);
-    number(raster.height);
-    for (const TextRun& run : raster.runs) {
-        number(static_cast<long long>(run.utf8.size()));
-        key += run.utf8;
-        number(static_cast<int>(run.style));
-        number(run.pixelSize);
-        color(run.color);
-        number(run.x);
-        number(run.y);
-    }
-    key += '|';
-    for (const TextSprite& s : raster.sprites) {
-        number(static_cast<long long>(s.sprite.Name().size()));
-        key += s.sprite.Name();
-        number(s.x);
-        number(s.y);
-        number(s.width);
-        number(s.height);
-        number(s.tinted ? 1 : 0);
-        color(s.tint);
-    }
-    key += raster.fontMissing ? 'm' : '-';
-    return key;
-}
-
-}  // namespace
-
 void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
                            std::uint8_t alpha) {
     if (raster.width <= 0 || raster.height <= 0) return;
@@ -422,18 +383,17 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
     }
     auto it = _texts.find(key);
     if (it == _texts.end() || it->second.version != version) {
-        it = _texts.insert_or_assign(key, LabelEntry{ContentOf(raster), version, _frame}).first;
+        if (it != _texts.end()) SDL_DestroyTexture(it->second.texture);
+        SDL_Texture* texture = RasteriseText(raster);
+        if (!texture) {
+            if (it != _texts.end()) _texts.erase(it);
+            return;
+        }
+        it = _texts.insert_or_assign(key, CachedTexture{texture, version, _frame}).first;
     }
     it->second.lastFrame = _frame;
-    auto pooled = _textRasters.find(it->second.content);
-    if (pooled == _textRasters.end()) {
-        SDL_Texture* texture = RasteriseText(raster);
-        if (!texture) return;
-        pooled = _textRasters.emplace(it->second.content, CachedTexture{texture, 0, _frame}).first;
-    }
-    pooled->second.lastFrame = _frame;
-    SDL_SetTextureAlphaMod(pooled->second.texture, alpha);
-    Copy(pooled->second.texture, where);
+    SDL_SetTextureAlphaMod(it->second.texture, alpha);
+    Copy(it->second.texture, where);
 }
 
 void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
@@ -488,11 +448,10 @@ void SdlRenderer::EndFrame() {
             ++it;
         }
     }
-    std::erase_if(_texts, [this](const auto& entry) { return _frame - entry.second.lastFrame > kEvictAfterFrames; });
-    for (auto it = _textRasters.begin(); it != _textRasters.end();) {
+    for (auto it = _texts.begin(); it != _texts.end();) {
         if (stale(it->second)) {
             SDL_DestroyTexture(it->second.texture);
-            it = _textRasters.erase(it);
+            it = _texts.erase(it);
         } else {
             ++it;
         }

@@ -87,17 +87,7 @@ private:
     std::optional<bool> _stagePortrait;
     std::uint64_t _frame = 0;
     std::unordered_map<std::string, CachedTexture> _sprites;
-    // Labels by their owner's key, each naming its raster's content; the
-    // rasters themselves are kept once per content, so a label built anew
-    // with the text an earlier one had (a dialog opened again) is not
-    // rasterised again.
-    struct LabelEntry {
-        std::string content;
-        std::uint64_t version = 0;
-        std::uint64_t lastFrame = 0;
-    };
-    std::unordered_map<std::uint64_t, LabelEntry> _texts;
-    std::unordered_map<std::string, CachedTexture> _textRasters;
+    std::unordered_map<std::uint64_t, CachedTexture> _texts;
     StreamingTextures _streaming;  // CPU pictures
     std::unordered_map<std::string, std::optional<Vec2>> _sizes;
     std::set<std::string> _refused;  // sprites logged once as missing or undecodable
