@@ -37,8 +37,10 @@ void BuildPreload(platform::World& world) { world.CreateObject("Preload").AddCom
 void BuildMenu(platform::World& world) {
     // The root is made first, so its creation step runs before any other.
     auto& root = world.CreateObject("ServiceLocator").AddComponent<ServiceLoactor_Menu>();
-    root._guiHolderPortrait = &BuildGuiHolder(world, "GUIHolder Portrait", {.withSlideModals = true});
-    root._guiHolderLandscape = &BuildGuiHolder(world, "GUIHolder Landscape", {.withSlideModals = true});
+    root._guiHolderPortrait =
+        &BuildGuiHolder(world, "GUIHolder Portrait", {.withSlideModals = true, .views = &MenuScreens()});
+    root._guiHolderLandscape = &BuildGuiHolder(
+        world, "GUIHolder Landscape", {.withSlideModals = true, .views = &MenuScreens(), .landscape = true});
     root._soundManager = &SoundManager::Asset();
     root._menuAudioController = &BuildComponent<MenuAudioController>(world, "MenuAudioController");
     root._adsController = &BuildComponent<AdsController>(world, "AdsController");

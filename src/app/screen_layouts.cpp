@@ -45,6 +45,11 @@ const ScreenLayout& LandscapeLayout() {
         .quoteSize = 34.0f,
         .walletSize = {330.0f, 88.0f},
         .dragSelect = {.columns = 5, .cell = {300.0f, 124.0f}, .spacing = 24.0f, .tokenSize = 116.0f, .sumSize = 38.0f},
+        .startScreen = {.logoSize = {660.0f, 730.0f}, .logoPosition = {0.0f, 85.0f}, .lightSize = 1100.0f,
+                        .spotlightSize = {760.0f, 1080.0f}, .roundButtonSize = 136.0f, .buttonCaptionSize = 28.0f,
+                        .barSpacing = 150.0f,
+                        .barOffset = 36.0f, .exitButtonSize = 100.0f, .newsTextSize = 30.0f,
+                        .newsBulletSize = 30.0f, .newsSpacing = 14.0f},
     };
     return layout;
 }

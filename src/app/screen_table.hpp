@@ -103,8 +103,9 @@ const ScreenLayout& PortraitLayout();
 const ScreenLayout& LandscapeLayout();
 const ScreenLayout& CurrentLayout();
 
-// The game scene's table.
+// The game scene's table, and the menu scene's.
 const SceneTable& GameScreens();
+const SceneTable& MenuScreens();
 // Every scene's table (the shared templates, the menu's, the game's and the gallery's).
 const std::vector<const SceneTable*>& AllTables();
 // Fills the template registry and the dialogs' name table from every table.

@@ -26,6 +26,9 @@
 #include "ui/game/lifeline_element.hpp"
 #include "ui/game/lifeline_templates.hpp"
 #include "ui/game/try_collection_dialog.hpp"
+#include "ui/menu/start_screen_templates.hpp"
+#include "ui/menu/start_screen_view.hpp"
+#include "ui/menu/whats_new_dialog.hpp"
 
 namespace sv::app {
 
@@ -101,6 +104,15 @@ const SceneTable& GameTable() {
     return table;
 }
 
+// The menu scene's screens: the start screen first.
+const SceneTable& MenuTable() {
+    static const SceneTable table{
+        .views = {ViewRow::Of<StartScreenView>(BuildStartScreenView, true)},
+        .dialogs = {DialogRow::Of<WhatsNewDialog>("[Modal] Whats New", BuildWhatsNewDialog)},
+    };
+    return table;
+}
+
 // The toolkit's own page: one dialog class per placement, to watch the motion.
 const SceneTable& GalleryTable() {
     static const SceneTable table{
@@ -119,11 +131,12 @@ const SceneTable& GalleryTable() {
 }  // namespace
 
 const SceneTable& GameScreens() { return GameTable(); }
+const SceneTable& MenuScreens() { return MenuTable(); }
 
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 
 const std::vector<const SceneTable*>& AllTables() {
-    static const std::vector<const SceneTable*> tables{&SharedTable(), &GameTable(), &GalleryTable()};
+    static const std::vector<const SceneTable*> tables{&SharedTable(), &MenuTable(), &GameTable(), &GalleryTable()};
     return tables;
 }
 

@@ -26,7 +26,10 @@ std::unique_ptr<platform::SceneObject> BuildSimpleDialog(const ScreenLayout& lay
 
 std::unique_ptr<platform::SceneObject> BuildSimpleButton(const ScreenLayout& layout) {
     auto root = std::make_unique<platform::SceneObject>("SimpleButton");
-    kit::MakePicture(*root, look::PlateStyle().background);
+    // The plate takes the press (a picture lets the pointer through unless asked).
+    kit::PictureStyle plate = look::PlateStyle().background;
+    plate.raycastTarget = true;
+    kit::MakePicture(*root, plate);
     auto& button = root->AddComponent<platform::Button>();
     button.transition = platform::Selectable::Transition::SpriteSwap;
     button.pressedSprite = platform::Sprite("ui/button_pressed");
