@@ -47,6 +47,36 @@ constexpr std::array<const char*, 5> kWhatsNew = {
 constexpr float kRibbonAspect = 220.0f / 1000.0f;
 constexpr float kPlayPlateAspect = 408.0f / 120.0f;
 
+// Pictures are rasterised at their laid-out size, whatever their scale. Soft
+// ones (the stage's gradient, the lights) show no edge worth the pixels: they
+// are rasterised this many times smaller and drawn enlarged, which spares
+// much of the first frame's drawing.
+constexpr float kBackdropReduction = 4.0f;
+constexpr float kLightReduction = 3.0f;
+
+// A picture over the placement, laid out `reduction` times smaller about its
+// pivot and scaled back up.
+void ScaledPicture(platform::SceneObject& parent, const std::string& name, const kit::PictureStyle& style,
+                   kit::Placement placement, float reduction) {
+    const float shrink = 1.0f / reduction;
+    // Anchors that span an area keep their pivot and span that much less of it.
+    for (int axis = 0; axis < 2; ++axis) {
+        const float span = placement.anchorMax[axis] - placement.anchorMin[axis];
+        const float at = placement.anchorMin[axis] + span * placement.pivot[axis];
+        placement.anchorMin[axis] = at - span * placement.pivot[axis] * shrink;
+        placement.anchorMax[axis] = at + span * (1.0f - placement.pivot[axis]) * shrink;
+    }
+    placement.size = placement.size * shrink;
+    platform::SceneObject& object = kit::Child(parent, name, placement);
+    object.Transform().localScale = {reduction, reduction};
+    kit::MakePicture(object, style);
+}
+
+void SoftPicture(platform::SceneObject& parent, const std::string& name, const Sprite& sprite,
+                 const kit::Placement& placement, float reduction) {
+    ScaledPicture(parent, name, {.sprite = sprite}, placement, reduction);
+}
+
 // A round button: a plate with an icon and, beneath it, a caption. The whole
 // of it takes the press; the plate shows the pressed look.
 platform::Button& RoundButton(platform::SceneObject& parent, const std::string& name, const char* icon,
@@ -108,8 +138,10 @@ RvButton& BuildLogo(platform::SceneObject& parent, const StartScreenLayout& l) {
     logo.BindKey(platform::Key::Return);
     object.AddComponent<LogoPressFeedback>();
 
-    kit::Picture(object, "LogoEmblem", {.sprite = Sprite("menu/logo_emblem"), .preserveAspect = true},
-                 {.anchorMin = {0, 1 - l.logoEmblemShare}, .anchorMax = {1, 1}, .size = {0, 0}});
+    // The emblem is rasterised at the size it shows, not at the logo's larger layout.
+    ScaledPicture(object, "LogoEmblem", {.sprite = Sprite("menu/logo_emblem"), .preserveAspect = true},
+                  {.anchorMin = {0, 1 - l.logoEmblemShare}, .anchorMax = {1, 1}, .size = {0, 0}},
+                  1.0f / LogoPressFeedback::kRestScale);
     // The ribbon spans the logo's width at the ribbon picture's own shape.
     const float ribbonHeight = size.x * kRibbonAspect;
     platform::SceneObject& ribbon = kit::Child(
@@ -153,18 +185,20 @@ std::unique_ptr<platform::SceneObject> BuildStartScreenView(const ScreenLayout& 
     auto root = std::make_unique<platform::SceneObject>("StartScreenView");
     root->SetActive(false);
     root->AddComponent<platform::Canvas>();
-    kit::MakePicture(*root, {.sprite = Sprite("menu/start_backdrop"), .raycastTarget = true});
+    // The view takes every press that no control of it takes.
+    kit::MakePicture(*root, {.color = palette::Clear, .raycastTarget = true});
+    SoftPicture(*root, "Backdrop", Sprite("menu/start_backdrop"), kit::Fill(), kBackdropReduction);
     auto& view = root->AddComponent<StartScreenView>();
     view._updateInfo = &kit::Child(*root, "UpdateInfo").AddComponent<UpdateInfo>();
 
     // Two lamps in the top corners light the stage.
-    kit::Picture(*root, "SpotlightLeft", {.sprite = Sprite("menu/start_spotlight_left")},
-                 {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = l.spotlightSize});
-    kit::Picture(*root, "SpotlightRight", {.sprite = Sprite("menu/start_spotlight_right")},
-                 {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = l.spotlightSize});
+    SoftPicture(*root, "SpotlightLeft", Sprite("menu/start_spotlight_left"),
+                {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .size = l.spotlightSize}, kLightReduction);
+    SoftPicture(*root, "SpotlightRight", Sprite("menu/start_spotlight_right"),
+                {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .size = l.spotlightSize}, kLightReduction);
     // The light behind the logo: square, whatever the screen's shape.
-    kit::Picture(*root, "LogoLight", {.sprite = Sprite("menu/start_rays"), .preserveAspect = true},
-                 kit::Centered({l.lightSize, l.lightSize}, l.logoPosition));
+    SoftPicture(*root, "LogoLight", Sprite("menu/start_rays"), kit::Centered({l.lightSize, l.lightSize}, l.logoPosition),
+                kLightReduction);
     view._logo = &BuildLogo(*root, l);
 
     // The way out, in the top left corner.
