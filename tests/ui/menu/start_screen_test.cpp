@@ -146,6 +146,10 @@ TEST(StartScreen, TheWhatsNewNoteOpensASecondAfterAnUpdateAndOnlyOnce) {
         stage.Advance(0.2);
         EXPECT_EQ(WhatsNewOnShow(stage), c.updated);
         if (!c.updated) continue;
+        // The note is written for the version that runs: a release rewrites it.
+        platform::SceneObject* versionLine = stage.Topmost()->Object().FindDescendant("Version");
+        ASSERT_NE(versionLine, nullptr);
+        EXPECT_EQ(versionLine->GetComponent<platform::Text>()->text, "Версия " + version);
         stage.Advance(1.0);  // opened
         stage.Click("name=CloseButton");
         stage.Advance(1.5);
