@@ -68,6 +68,11 @@ const ScreenLayout& LandscapeLayout() {
                      .answerSpacing = {40.0f, 24.0f},
                      .fireproofTitleSize = 46.0f,
                      .fireproofHintSize = 32.0f},
+        .startScreen = {.logoSize = {660.0f, 730.0f}, .logoPosition = {0.0f, 85.0f}, .lightSize = 1100.0f,
+                        .spotlightSize = {760.0f, 1080.0f}, .roundButtonSize = 136.0f, .buttonCaptionSize = 28.0f,
+                        .barSpacing = 150.0f,
+                        .barOffset = 36.0f, .exitButtonSize = 100.0f, .newsTextSize = 30.0f,
+                        .newsBulletSize = 30.0f, .newsSpacing = 14.0f},
     };
     return layout;
 }

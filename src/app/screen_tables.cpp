@@ -33,6 +33,9 @@
 #include "ui/menu/about_lifelines_dialog.hpp"
 #include "ui/menu/select_game_templates.hpp"
 #include "ui/menu/select_game_view.hpp"
+#include "ui/menu/start_screen_templates.hpp"
+#include "ui/menu/start_screen_view.hpp"
+#include "ui/menu/whats_new_dialog.hpp"
 
 namespace sv::app {
 
@@ -108,12 +111,14 @@ const SceneTable& GameTable() {
     return table;
 }
 
-// The menu scene's screens.
+// The menu scene's screens: the start screen first.
 const SceneTable& MenuTable() {
     static const SceneTable table{
-        .views = {ViewRow::Of<SelectGameView>(BuildSelectGameView, true),
+        .views = {ViewRow::Of<StartScreenView>(BuildStartScreenView, true),
+                  ViewRow::Of<SelectGameView>(BuildSelectGameView),
                   ViewRow::Of<SelectLifelinesView>(BuildSelectLifelinesView)},
-        .dialogs = {DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog)},
+        .dialogs = {DialogRow::Of<WhatsNewDialog>("[Modal] Whats New", BuildWhatsNewDialog),
+                    DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog)},
     };
     return table;
 }

@@ -117,6 +117,32 @@ struct GameViewLayout {
     float fireproofHintSize = 34.0f;
 };
 
+// The menu's start screen: the logo in the middle with its light behind it,
+// the round buttons along the bottom, the way out in the top left corner;
+// and the what's-new note's list.
+struct StartScreenLayout {
+    // The logo as it shows (it is laid out larger and drawn at its rest
+    // scale), its centre from the screen's.
+    platform::Vec2 logoSize{900.0f, 1040.0f};
+    platform::Vec2 logoPosition{0.0f, 110.0f};
+    // Shares of the logo's height: the emblem from the top down, the lower
+    // edge of the ribbon with the name (above the logo's), the play plate at
+    // the bottom. The ribbon is as wide as the logo.
+    float logoEmblemShare = 0.78f;
+    float logoRibbonBottom = 0.2f;
+    float logoPlayShare = 0.13f;
+    float lightSize = 1500.0f;          // the glow behind the logo
+    platform::Vec2 spotlightSize{460.0f, 1100.0f};  // a lamp's beam from a top corner
+    float roundButtonSize = 170.0f;
+    float buttonCaptionSize = 32.0f;
+    float barSpacing = 80.0f;
+    float barOffset = 110.0f;  // from the bottom
+    float exitButtonSize = 112.0f;
+    float newsTextSize = 34.0f;
+    float newsBulletSize = 34.0f;
+    float newsSpacing = 22.0f;
+};
+
 struct ScreenLayout {
     platform::Vec2 canvas{1080.0f, 1920.0f};  // the reference resolution
     float margin = 48.0f;                     // from the screen's edges
@@ -158,6 +184,7 @@ struct ScreenLayout {
     SelectLifelinesLayout selectLifelines{};
     SelectGameLayout selectGame{};
     GameViewLayout gameView{};
+    StartScreenLayout startScreen{};
 };
 
 }  // namespace sv

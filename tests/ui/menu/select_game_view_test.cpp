@@ -53,6 +53,9 @@ public:
         sv::app::RegisterScenes(_rt.Runtime());
         if (!_rt.Runtime().LoadSceneNow(sc::MENU_SCENE_NAME)) throw std::runtime_error("MenuScene did not load");
         _rt.RunFrames(2);
+        // The start screen comes first; its logo leads here.
+        sv::ViewsManager::Show<sv::SelectGameView>(false);
+        _rt.RunFrames(2);
     }
 
     sv::EventBus& Bus() { return *sv::ServiceLocator::Current().Get<sv::EventBus>(); }
