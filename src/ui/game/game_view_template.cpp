@@ -119,7 +119,13 @@ std::unique_ptr<SceneObject> BuildGameView(const ScreenLayout& layout) {
     root->SetActive(false);
     root->AddComponent<platform::Canvas>();
     root->AddComponent<platform::CanvasGroup>();
-    kit::MakePicture(*root, {.sprite = Sprite(g.background), .raycastTarget = true});
+    kit::MakePicture(*root, {.color = palette::Clear, .raycastTarget = true});  // the stage takes stray taps
+    // The soft background is rasterised at half its size and drawn doubled:
+    // a quarter of the pixels to make and keep, no edge worth the difference.
+    SceneObject& background = kit::Child(*root, "Background", {.anchorMin = {0.25f, 0.25f}, .anchorMax = {0.75f, 0.75f},
+                                                               .size = {0.0f, 0.0f}});
+    background.Transform().localScale = {2.0f, 2.0f};
+    kit::MakePicture(background, {.sprite = Sprite(g.background)});
     auto& view = root->AddComponent<GameView>();
 
     view._exitGameButton =
