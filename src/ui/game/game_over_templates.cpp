@@ -11,6 +11,7 @@
 #include "ui/common/dialog_frame.hpp"
 #include "ui/common/look.hpp"
 #include "ui/common/palette.hpp"
+#include "ui/common/money_panel_template.hpp"
 #include "ui/common/wallet_displays.hpp"
 #include "ui/game/game_collection_trying_attempts_element.hpp"
 #include "ui/game/game_over_view.hpp"
@@ -52,25 +53,6 @@ platform::Button& PlainButton(platform::SceneObject& parent, const std::string& 
     return button;
 }
 
-// The balance in a plate of its own: the vantik and the sum.
-void BuildWallet(platform::SceneObject& parent, const ScreenLayout& layout) {
-    platform::SceneObject& plate =
-        kit::Child(parent, "MoneyPanel",
-                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1},
-                    .position = {-layout.margin, -layout.margin}, .size = layout.walletSize});
-    kit::MakePicture(plate, {.sprite = Sprite("game/wallet_plate")});
-    auto& wallet = plate.AddComponent<MoneyPanelElement>();
-    const float h = layout.walletSize.y;
-    kit::Picture(plate, "MoneyIcon", {.sprite = Sprite("ui/vantik"), .preserveAspect = true},
-                 kit::At({0, 0.5f}, {h * 0.72f, h * 0.72f}, {h * 0.22f, 0}));
-    // The largest balance shrinks its digits rather than leave the plate.
-    kit::LabelStyle money = look::Money(h * 0.46f);
-    money.autoSize = true;
-    money.minSize = h * 0.24f;
-    platform::Text& value = kit::Label(plate, "MoneyValue", "0", money, kit::FillWith({h * 1.1f, h * 0.3f, 6, 6}));
-    wallet._moneyValue = &value;
-}
-
 }  // namespace
 
 std::unique_ptr<platform::SceneObject> BuildGameOverView(const ScreenLayout& layout) {
@@ -80,7 +62,7 @@ std::unique_ptr<platform::SceneObject> BuildGameOverView(const ScreenLayout& lay
     kit::MakePicture(*root, {.sprite = Sprite("game/gameover_backdrop"), .raycastTarget = true});
     auto& view = root->AddComponent<GameOverView>();
 
-    BuildWallet(*root, layout);
+    BuildMoneyPanel(*root, layout);
 
     const float pad = layout.dialogPadding;
     platform::SceneObject& panel = kit::Child(*root, "Panel", kit::Centered({layout.gameOverWidth, 400.0f},

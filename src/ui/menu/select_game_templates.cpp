@@ -15,6 +15,7 @@
 #include "ui/common/dialog_frame.hpp"
 #include "ui/common/look.hpp"
 #include "ui/common/palette.hpp"
+#include "ui/common/money_panel_template.hpp"
 #include "ui/common/wallet_displays.hpp"
 #include "ui/game/game_collection_trying_attempts_element.hpp"
 #include "ui/menu/about_lifelines_dialog.hpp"
@@ -53,23 +54,6 @@ platform::Button& IconButton(platform::SceneObject& parent, const std::string& n
         kit::PreferSize(text.Object(), -1, size.y);
     }
     return button;
-}
-
-// The balance in the corner: the vantik and the sum.
-void BuildWallet(platform::SceneObject& parent, const ScreenLayout& layout) {
-    platform::SceneObject& plate =
-        kit::Child(parent, "MoneyPanel",
-                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1},
-                    .position = {-layout.margin, -layout.margin * 0.6f}, .size = layout.walletSize});
-    kit::MakePicture(plate, {.sprite = Sprite("game/wallet_plate")});
-    auto& wallet = plate.AddComponent<MoneyPanelElement>();
-    const float h = layout.walletSize.y;
-    kit::Picture(plate, "MoneyIcon", {.sprite = Sprite("ui/vantik"), .preserveAspect = true},
-                 kit::At({0, 0.5f}, {h * 0.72f, h * 0.72f}, {h * 0.22f, 0}));
-    kit::LabelStyle money = look::Money(h * 0.46f);
-    money.autoSize = true;
-    money.minSize = h * 0.24f;
-    wallet._moneyValue = &kit::Label(plate, "MoneyValue", "0", money, kit::FillWith({h * 1.1f, h * 0.3f, 6, 6}));
 }
 
 // The back button: an arrow, and a gold underline that shows while the view does.
@@ -220,7 +204,7 @@ std::unique_ptr<platform::SceneObject> BuildSelectGameView(const ScreenLayout& l
                {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1},
                 .position = {0, -layout.margin * 0.6f - g.backButtonSize.y - 8}, .size = {-2 * layout.margin, layout.titleSize * 1.4f}});
     view._backButton = &BuildBackButton(*root, layout);
-    BuildWallet(*root, layout);
+    BuildMoneyPanel(*root, layout, layout.margin * 0.6f);
 
     // The carousel: a pointer catcher over its region, the row of covers inside.
     const float top = layout.margin * 0.6f + g.backButtonSize.y + layout.titleSize * 1.5f;

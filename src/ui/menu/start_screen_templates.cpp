@@ -12,6 +12,7 @@
 #include "ui/common/dialog_frame.hpp"
 #include "ui/common/look.hpp"
 #include "ui/common/palette.hpp"
+#include "ui/common/money_panel_template.hpp"
 #include "ui/common/wallet_displays.hpp"
 #include "ui/menu/logo_press_feedback.hpp"
 #include "ui/menu/rv_button.hpp"
@@ -106,24 +107,6 @@ platform::Button& RoundButton(platform::SceneObject& parent, const std::string& 
         kit::Label(object, name + "Caption", caption, style, kit::BottomBand(0, captionHeight));
     }
     return button;
-}
-
-// The balance in a plate of its own in the top right corner: the vantik and the sum.
-void BuildMoneyPanel(platform::SceneObject& parent, const ScreenLayout& layout) {
-    platform::SceneObject& plate =
-        kit::Child(parent, "MoneyPanel",
-                   {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1},
-                    .position = {-layout.margin, -layout.margin}, .size = layout.walletSize});
-    kit::MakePicture(plate, {.sprite = Sprite("game/wallet_plate")});
-    auto& wallet = plate.AddComponent<MoneyPanelElement>();
-    const float h = layout.walletSize.y;
-    kit::Picture(plate, "MoneyIcon", {.sprite = Sprite("ui/vantik"), .preserveAspect = true},
-                 kit::At({0, 0.5f}, {h * 0.72f, h * 0.72f}, {h * 0.22f, 0}));
-    // The largest balance shrinks its digits rather than leave the plate.
-    kit::LabelStyle money = look::Money(h * 0.46f);
-    money.autoSize = true;
-    money.minSize = h * 0.24f;
-    wallet._moneyValue = &kit::Label(plate, "MoneyValue", "0", money, kit::FillWith({h * 1.1f, h * 0.3f, 6, 6}));
 }
 
 // The logo: the emblem, the game's name on a ribbon across it, and "Играть"
