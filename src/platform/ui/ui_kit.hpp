@@ -11,6 +11,7 @@
 // Object names are the caller's: the automation finds objects by them.
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/geometry/vec2.hpp"
@@ -18,6 +19,8 @@
 #include "platform/render/color.hpp"
 #include "platform/render/text_raster.hpp"
 #include "platform/resources/sprite.hpp"
+#include "platform/scene/handle.hpp"
+#include "platform/scene/scene_object.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/text_anchor.hpp"
 
@@ -133,5 +136,20 @@ Button& TextButton(SceneObject& parent, const std::string& name, const std::stri
                    const ButtonStyle& style = {}, const Placement& placement = Fill());
 // The button's caption: the first label among its children, or null.
 Text* CaptionOf(const Button& button);
+
+// Shows or hides what a reference names (a component's object); nothing when it is gone.
+template <typename T>
+void SetShown(const WeakRef<T>& ref, bool shown) {
+    if (T* target = ref.Get()) {
+        if constexpr (std::is_same_v<T, SceneObject>) {
+            target->SetActive(shown);
+        } else {
+            target->Object().SetActive(shown);
+        }
+    }
+}
+inline void SetShown(SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
 
 }  // namespace platform::kit

@@ -5,17 +5,18 @@
 #include "content/game_theme_data.hpp"
 #include "content/loader.hpp"
 #include "core/event_bus.hpp"
+#include "core/prize.hpp"
 #include "core/rv_logger.hpp"
 #include "core/service_locator.hpp"
 #include "core/signals_common.hpp"
 #include "core/signals_game.hpp"
 #include "core/string_constants.hpp"
-#include "core/prize.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/ui_kit.hpp"
 #include "services/ads_controller.hpp"
 #include "services/game_services_ids.hpp"
 #include "services/game_services_manager.hpp"
@@ -28,6 +29,8 @@
 
 namespace sv {
 
+using platform::kit::SetShown;
+
 class GameView;
 
 namespace {
@@ -39,20 +42,13 @@ constexpr double kWaitForInterstitialClose = 2.0;
 
 using sc = StringConstants;
 
-template <typename T>
-void SetShown(const platform::WeakRef<T>& ref, bool shown) {
-    if (T* c = ref.Get()) {
-        if constexpr (std::is_same_v<T, platform::SceneObject>) {
-            c->SetActive(shown);
-        } else {
-            c->Object().SetActive(shown);
-        }
-    }
+platform::KeyValueStore& Prefs() {
+    return platform::Runtime::Current().Prefs();
 }
 
-platform::KeyValueStore& Prefs() { return platform::Runtime::Current().Prefs(); }
-
-int FocusedCollection() { return Prefs().GetInt(sc::FOCUSED_GAME_COLLECTION, 0); }
+int FocusedCollection() {
+    return Prefs().GetInt(sc::FOCUSED_GAME_COLLECTION, 0);
+}
 
 std::string TrialKey(int collection) {
     return std::string(sc::GAME_COLLECTION_TRYING_ATTEMPTS) + std::to_string(collection);
@@ -74,9 +70,8 @@ void GameOverView::Init() {
         _subscriptions.Listen(*button, &platform::Button::onClick, [this] { TryAgain(); });
     }
     if (platform::Button* button = _exitToMenuButton.Get()) {
-        _subscriptions.Listen(*button, &platform::Button::onClick, [] {
-            platform::Runtime::Current().Scenes().LoadScene(sc::MENU_SCENE_NAME);
-        });
+        _subscriptions.Listen(*button, &platform::Button::onClick,
+                              [] { platform::Runtime::Current().Scenes().LoadScene(sc::MENU_SCENE_NAME); });
     }
     if (platform::Button* button = tryButton.Get()) {
         _subscriptions.Listen(*button, &platform::Button::onClick, [this] { OpenTrialDialog(); });

@@ -39,6 +39,8 @@
 
 namespace sv {
 
+using platform::kit::SetShown;
+
 namespace kit = platform::kit;
 using sc = StringConstants;
 
@@ -63,10 +65,6 @@ std::unique_ptr<platform::SceneObject> DialogButton(const char* name, ButtonIcon
     std::unique_ptr<platform::SceneObject> button = ButtonsBuilder::CreateButton(icon, caption, std::move(action));
     if (button) button->SetName(name);
     return button;
-}
-
-void SetShown(const platform::WeakRef<platform::SceneObject>& ref, bool shown) {
-    if (platform::SceneObject* object = ref.Get()) object->SetActive(shown);
 }
 
 void SetButtonInteractable(platform::Button* button, bool interactable) {

@@ -5,23 +5,13 @@
 #include "core/signals_common.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/ui_kit.hpp"
 #include "services/ad_rewards.hpp"
 #include "services/ads_controller.hpp"
 
 namespace sv {
 
-namespace {
-
-void SetShown(platform::SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-template <typename T>
-void SetShown(const platform::WeakRef<T>& ref, bool shown) {
-    if (T* c = ref.Get()) c->Object().SetActive(shown);
-}
-
-}  // namespace
+using platform::kit::SetShown;
 
 void TryCollectionDialog::Init(platform::SceneObject* modalsHolder, platform::SceneObject* blackTint) {
     Dialog::Init(modalsHolder, blackTint);
@@ -40,8 +30,7 @@ void TryCollectionDialog::Show() {
     _signals.Clear();  // a second Show listens once, not twice
     if (_eventBus) {
         _signals.Subscribe<AdsInitializedSignal>(*_eventBus, this, &TryCollectionDialog::OnAdsInitialized, 0);
-        _signals.Subscribe<RewardedVideoLoadedSignal>(*_eventBus, this, &TryCollectionDialog::OnRewardedVideoLoaded,
-                                                      0);
+        _signals.Subscribe<RewardedVideoLoadedSignal>(*_eventBus, this, &TryCollectionDialog::OnRewardedVideoLoaded, 0);
     }
     if (!_adsController || !_adsController->IsAdsInitialized()) {
         ShowNoInternet();
@@ -68,9 +57,13 @@ void TryCollectionDialog::AnswerYes() {
     ShowNoInternet();
 }
 
-void TryCollectionDialog::OnAdsInitialized(const AdsInitializedSignal&) { ShowLoading(); }
+void TryCollectionDialog::OnAdsInitialized(const AdsInitializedSignal&) {
+    ShowLoading();
+}
 
-void TryCollectionDialog::OnRewardedVideoLoaded(const RewardedVideoLoadedSignal&) { ShowYes(); }
+void TryCollectionDialog::OnRewardedVideoLoaded(const RewardedVideoLoadedSignal&) {
+    ShowYes();
+}
 
 void TryCollectionDialog::ShowNoInternet() {
     SetShown(_messageNoInternet.Get(), true);

@@ -14,6 +14,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
+#include "platform/ui/ui_kit.hpp"
 #include "services/game_services_ids.hpp"
 #include "services/game_services_manager.hpp"
 #include "ui/common/buttons_builder.hpp"
@@ -29,6 +30,8 @@
 
 namespace sv {
 
+using platform::kit::SetShown;
+
 class SelectLifelinesView;
 
 namespace {
@@ -38,10 +41,16 @@ using sc = StringConstants;
 // Trial games granted by one rewarded video: set, never added.
 constexpr int kTrialGamesPerVideo = 5;
 
-platform::KeyValueStore& Prefs() { return platform::Runtime::Current().Prefs(); }
+platform::KeyValueStore& Prefs() {
+    return platform::Runtime::Current().Prefs();
+}
 
-std::string PurchasedKey(int id) { return std::string(sc::GAME_COLLECTION_PURCHASED) + std::to_string(id); }
-std::string TrialKey(int id) { return std::string(sc::GAME_COLLECTION_TRYING_ATTEMPTS) + std::to_string(id); }
+std::string PurchasedKey(int id) {
+    return std::string(sc::GAME_COLLECTION_PURCHASED) + std::to_string(id);
+}
+std::string TrialKey(int id) {
+    return std::string(sc::GAME_COLLECTION_TRYING_ATTEMPTS) + std::to_string(id);
+}
 
 GameThemeData CurrentCollection() {
     const auto* themes = ServiceLocator::Current().Get<IGameThemeDataLoader>();
@@ -51,17 +60,6 @@ GameThemeData CurrentCollection() {
 bool HaveEnoughMoney(int price) {
     const auto* money = ServiceLocator::Current().Get<MoneyController>();
     return money && money->HaveEnoughMoney(price);
-}
-
-template <typename T>
-void SetShown(const platform::WeakRef<T>& ref, bool shown) {
-    if (T* c = ref.Get()) {
-        if constexpr (std::is_same_v<T, platform::SceneObject>) {
-            c->SetActive(shown);
-        } else {
-            c->Object().SetActive(shown);
-        }
-    }
 }
 
 // A simple dialog whose one button closes it.
@@ -88,8 +86,8 @@ void GameSelectWheelElement::Init() {
     _eventBus = ServiceLocator::Current().Get<EventBus>();
     if (_eventBus) {
         _subscriptions.Subscribe<GameCoverFocusedSignal>(*_eventBus, this, &GameSelectWheelElement::OnFocused, 0);
-        _subscriptions.Subscribe<GameCoverClickedSignal>(*_eventBus, this, &GameSelectWheelElement::TryToSelectGameTheme,
-                                                         0);
+        _subscriptions.Subscribe<GameCoverClickedSignal>(*_eventBus, this,
+                                                         &GameSelectWheelElement::TryToSelectGameTheme, 0);
         _subscriptions.Subscribe<GameThemeDeselectedSignal>(*_eventBus, this,
                                                             &GameSelectWheelElement::GameThemeDeselected, 0);
         _subscriptions.Subscribe<RewardTryingAttemptsSignal>(*_eventBus, this,
