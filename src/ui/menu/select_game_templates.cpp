@@ -222,13 +222,16 @@ std::unique_ptr<platform::SceneObject> BuildSelectGameView(const ScreenLayout& l
     view._scrollSnap = &snap;
 
     platform::kit::ButtonStyle arrowStyle{.background = {.sprite = Sprite("menu/select_arrow"), .preserveAspect = true}};
-    platform::Button& previous = kit::TextButton(carousel, "PreviousButton", "", arrowStyle,
-                                                 kit::At({0, 0.5f}, g.arrowSize, {g.arrowSize.x * 0.5f + 8, 0}));
+    // The arrows turn about their middle (the left one is the right one turned), so they stay inside the carousel.
+    const kit::Placement left{.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {0.5f, 0.5f},
+                              .position = {g.arrowSize.x * 0.5f + 8, 0}, .size = g.arrowSize};
+    const kit::Placement right{.anchorMin = {1, 0.5f}, .anchorMax = {1, 0.5f}, .pivot = {0.5f, 0.5f},
+                               .position = {-g.arrowSize.x * 0.5f - 8, 0}, .size = g.arrowSize};
+    platform::Button& previous = kit::TextButton(carousel, "PreviousButton", "", arrowStyle, left);
     previous.Object().Transform().localRotation = 180.0f;
     previous.BindKey(platform::Key::Left);
     view._previousButton = &previous;
-    platform::Button& next = kit::TextButton(carousel, "NextButton", "", arrowStyle,
-                                             kit::At({1, 0.5f}, g.arrowSize, {-g.arrowSize.x * 0.5f - 8, 0}));
+    platform::Button& next = kit::TextButton(carousel, "NextButton", "", arrowStyle, right);
     next.BindKey(platform::Key::Right);
     view._nextButton = &next;
 
