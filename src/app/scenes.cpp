@@ -21,6 +21,7 @@
 #include "services/achievement_manager.hpp"
 #include "services/ads_controller.hpp"
 #include "services/game_services_manager.hpp"
+#include "ui/common/scene_fade.hpp"
 #include "ui/game/lifelines_manager.hpp"
 
 namespace sv::app {
@@ -46,6 +47,7 @@ void BuildMenu(platform::World& world) {
     root._adsController = &BuildComponent<AdsController>(world, "AdsController");
     root._gameServicesManager = &BuildComponent<GameServicesManager>(world, "GameServicesManager");
     root.assetGameThemeDataLoader = &BuildComponent<AssetGameThemeDataLoader>(world, "AssetGameThemeDataLoader");
+    SceneFade::Build(world);
 }
 
 void BuildGame(platform::World& world) {
@@ -66,6 +68,7 @@ void BuildGame(platform::World& world) {
     root.assetGameThemeDataLoader = &BuildComponent<AssetGameThemeDataLoader>(world, "AssetGameThemeDataLoader");
     root._assetLevelLoader = &BuildComponent<AssetLevelLoader>(world, "AssetLevelLoader");
     root._assetFriendsLoader = &BuildComponent<AssetFriendsLoader>(world, "AssetFriendsLoader");
+    SceneFade::Build(world);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "support/test_runtime.hpp"
 #include "ui/common/dialog_manager.hpp"
 #include "ui/common/money_format.hpp"
+#include "ui/common/scene_fade.hpp"
 #include "ui/common/simple_dialog.hpp"
 #include "ui/common/views_manager.hpp"
 #include "ui/menu/whats_new_dialog.hpp"
@@ -258,3 +259,16 @@ TEST(StartScreen, ExitQuitsAtOnceWithOneHandlerWhateverTheComingsAndGoingsAndEsc
 }
 
 }  // namespace
+
+TEST(StartScreen, TheMenuComesInOutOfTheStageColourWithoutHoldingBackATap) {
+    MenuStage stage;
+    sv::SceneFade* layer = stage.Runtime().GetWorld().FindObjectOfType<sv::SceneFade>();
+    ASSERT_NE(layer, nullptr);
+    platform::SceneObject* fade = &layer->Object();
+    EXPECT_TRUE(fade->ActiveInHierarchy());
+    // A tap while the screen is still coming in reaches the logo beneath.
+    stage.Click("name=Logo");
+    EXPECT_TRUE(stage.Shown(stage.Collections()));
+    stage.Advance(sv::SceneFade::kDuration + 0.05);
+    EXPECT_FALSE(fade->ActiveInHierarchy());
+}
