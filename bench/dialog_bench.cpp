@@ -34,13 +34,7 @@ namespace {
 using namespace platform;
 using Clock = std::chrono::steady_clock;
 
-// The calling thread's own CPU time in milliseconds: what a frame costs
-// whatever else the machine is doing (a wall clock also counts waiting for a core).
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench_support::ThreadCpuMs;
 
 // Opens and closes the dialog once per iteration; `frame` runs one frame.
 template <typename Frame>

@@ -4,6 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -52,5 +56,39 @@ inline std::unique_ptr<platform::SdlWindow> OpenGlWindow(benchmark::State& state
     }
     return window;
 }
+
+// The calling thread's own CPU time in milliseconds: what a frame costs
+// whatever else the machine is doing (a wall clock also counts waiting for a core).
+inline double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The slowest and mean frame of a run, by the wall clock and by the thread's CPU time.
+class FrameStats {
+public:
+    template <typename Frame>
+    void Time(Frame&& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
+        frame();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        _slowest = std::max(_slowest, ms);
+        _slowestCpu = std::max(_slowestCpu, ThreadCpuMs() - cpuStart);
+        _total += ms;
+        ++_frames;
+    }
+    // As counters named PREFIX_slowest_ms, PREFIX_slowest_cpu_ms and PREFIX_mean_ms.
+    void Report(benchmark::State& state, const std::string& prefix) const {
+        state.counters[prefix + "_slowest_ms"] = _slowest;
+        state.counters[prefix + "_slowest_cpu_ms"] = _slowestCpu;
+        state.counters[prefix + "_mean_ms"] = _frames ? _total / static_cast<double>(_frames) : 0.0;
+    }
+
+private:
+    double _slowest = 0, _slowestCpu = 0, _total = 0;
+    long _frames = 0;
+};
 
 }  // namespace bench_support
