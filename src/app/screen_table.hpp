@@ -3,7 +3,7 @@
 // other templates with their build functions, and the composition loops over
 // the lists. A new screen is one row and one build function:
 //
-//   DialogRow::Of<AboutGameDialog>("AboutGameDialog", DialogPosition::center, BuildAboutGameDialog),
+//   DialogRow::Of<AboutGameDialog>("AboutGameDialog", BuildAboutGameDialog),
 //
 // A build function takes the layout record of the orientation the scene runs
 // in, so portrait and landscape differ by numbers only.

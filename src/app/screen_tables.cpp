@@ -30,6 +30,8 @@
 #include "ui/game/try_collection_dialog.hpp"
 #include "ui/menu/select_lifelines_templates.hpp"
 #include "ui/menu/select_lifelines_view.hpp"
+#include "ui/menu/about_game_dialog.hpp"
+#include "ui/menu/about_game_dialog_template.hpp"
 #include "ui/menu/about_lifelines_dialog.hpp"
 #include "ui/menu/select_game_templates.hpp"
 #include "ui/menu/select_game_view.hpp"
@@ -118,7 +120,8 @@ const SceneTable& MenuTable() {
                   ViewRow::Of<SelectGameView>(BuildSelectGameView),
                   ViewRow::Of<SelectLifelinesView>(BuildSelectLifelinesView)},
         .dialogs = {DialogRow::Of<WhatsNewDialog>("[Modal] Whats New", BuildWhatsNewDialog),
-                    DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog)},
+                    DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog),
+                    DialogRow::Of<AboutGameDialog>("AboutGameDialog", BuildAboutGameDialog)},
     };
     return table;
 }

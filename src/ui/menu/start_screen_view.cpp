@@ -15,6 +15,7 @@
 #include "ui/common/dialog_manager.hpp"
 #include "ui/common/simple_dialog.hpp"
 #include "ui/common/views_manager.hpp"
+#include "ui/menu/about_game_texts.hpp"
 #include "ui/menu/rv_button.hpp"
 #include "ui/menu/update_info.hpp"
 #include "ui/menu/whats_new_dialog.hpp"
@@ -25,12 +26,6 @@ namespace sv {
 class SelectGameView;
 
 namespace {
-
-constexpr const char* kAboutTitle = "Викторина «Сорвел Вантор»";
-constexpr const char* kAboutMessage =
-    "Игра в активной разработке, следите за обновлениями. Ремейк игры 2013 года «Кварнель» — полностью "
-    "перерисована графика, переработаны старые вопросы и добавлены новые.";
-constexpr const char* kAboutButton = "Круто!";
 
 template <typename T>
 void SetObjectShown(const platform::WeakRef<T>& ref, bool shown) {
@@ -114,14 +109,14 @@ void StartScreenView::ShowAboutDialog() {
     SimpleDialog* dialog = DialogManager::CreateDialog<SimpleDialog>();
     if (!dialog) return;
     platform::WeakRef<SimpleDialog> ref(*dialog);
-    std::unique_ptr<platform::SceneObject> ok = ButtonsBuilder::CreateButton(ButtonIcons::None, kAboutButton, [ref] {
+    std::unique_ptr<platform::SceneObject> ok = ButtonsBuilder::CreateButton(ButtonIcons::None, about_game::kButton, [ref] {
         if (SimpleDialog* d = ref.Get()) d->Close();
     });
     // Return answers it too (bound before the button joins the dialog).
     if (ok) {
         if (auto* okButton = ok->GetComponent<platform::Button>()) dialog->setDefaultButton(*okButton);
     }
-    dialog->setTitle(kAboutTitle).setMessage(kAboutMessage).addButton(std::move(ok)).Show();
+    dialog->setTitle(about_game::kTitle).setMessage(about_game::kMessage).addButton(std::move(ok)).Show();
 }
 
 }  // namespace sv
