@@ -99,6 +99,10 @@ public:
             throw std::runtime_error(selector + ": the press went to " + ui.LastPressPath());
         }
     }
+    void Key(platform::UiSystem& ui, platform::Key key) {
+        ui.Input().Push(platform::InputEvent::KeyDown(key));
+        _rt.RunFrames(1);
+    }
     // The shown button whose caption reads this.
     void PressCaption(const std::string& caption) {
         platform::SceneObject* found = Search([&](const platform::SceneObject& o) {
@@ -228,6 +232,41 @@ TEST(SelectGameWheel, TheCarouselStartsOnTheStoredFocusAndStoresEveryNewOne) {
     EXPECT_EQ(stage.Prefs().GetInt(sc::FOCUSED_GAME_COLLECTION, -1), 3);
     EXPECT_TRUE(stage.Find("GameCover music").GetComponent<platform::Button>()->interactable);
     EXPECT_FALSE(stage.Find("GameCover literature").GetComponent<platform::Button>()->interactable);
+}
+
+// The keyboard takes the same routes as the pointer: arrows turn the carousel,
+// Return chooses the centred collection, Escape closes the dialog on top and
+// only then leaves the view.
+TEST(SelectGameWheel, KeysTurnTheCarouselChooseAndStepBackADialogAtATime) {
+    const auto current = [] { return std::string(sv::ViewsManager::Instance()->CurrentView()->TypeName()); };
+    {
+        MenuStage stage({.focus = 0});
+        platform::UiSystem ui(stage.Runtime(), nullptr);
+        stage.Key(ui, platform::Key::Right);
+        stage.Advance(1.0);
+        EXPECT_EQ(stage.Prefs().GetInt(sc::FOCUSED_GAME_COLLECTION, -1), 1);
+        stage.Key(ui, platform::Key::Left);
+        stage.Advance(1.0);
+        EXPECT_EQ(stage.Prefs().GetInt(sc::FOCUSED_GAME_COLLECTION, -1), 0);
+        stage.Key(ui, platform::Key::Return);
+        EXPECT_EQ(stage.Prefs().GetString(sc::SELECTED_GAME_COLLECTION, ""), "vantor");
+        EXPECT_EQ(current(), "SelectLifelinesView");
+    }
+    {
+        MenuStage stage({.focus = 1});  // not bought, no trial games left
+        platform::UiSystem ui(stage.Runtime(), nullptr);
+        stage.Key(ui, platform::Key::Return);
+        stage.Advance(1.0);
+        EXPECT_TRUE(stage.Shown("TryCollectionDialog"));
+        stage.Key(ui, platform::Key::Escape);
+        stage.Advance(1.5);
+        EXPECT_FALSE(stage.Search([](const platform::SceneObject& o) {
+            return o.Name() == "TryCollectionDialog" && o.ActiveInHierarchy() && !o.PendingDestroy();
+        }));
+        EXPECT_EQ(current(), "SelectGameView");
+        stage.Key(ui, platform::Key::Escape);
+        EXPECT_EQ(current(), "StartScreenView");
+    }
 }
 
 }  // namespace
