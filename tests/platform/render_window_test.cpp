@@ -76,6 +76,7 @@ TEST_F(WindowTest, MouseTouchAndKeysBecomeInputEventsInOutputPixels) {
     PushKey(SDLK_F11);
     PushKey(SDLK_a, true);  // a held key repeating presses nothing more
     PushKey(SDLK_KP_ENTER);
+    PushKey(SDLK_l);
     SDL_Event finger{};
     finger.type = SDL_FINGERDOWN;
     finger.tfinger.fingerId = 77;
@@ -85,7 +86,7 @@ TEST_F(WindowTest, MouseTouchAndKeysBecomeInputEventsInOutputPixels) {
 
     const std::vector<InputEvent> got = Drain();
     const float ppp = window->GetRenderer().PixelsPerPoint();
-    ASSERT_EQ(got.size(), 5u);
+    ASSERT_EQ(got.size(), 6u);
     EXPECT_EQ(got[0].type, InputEvent::Type::PointerDown);
     EXPECT_EQ(got[0].position, (Vec2{10 * ppp, 20 * ppp}));
     EXPECT_EQ(got[0].pointerId, 0);
@@ -93,9 +94,10 @@ TEST_F(WindowTest, MouseTouchAndKeysBecomeInputEventsInOutputPixels) {
     EXPECT_EQ(got[1].position, (Vec2{30 * ppp, 40 * ppp}));
     EXPECT_EQ(got[2].key, Key::F11);
     EXPECT_EQ(got[3].key, Key::Return);
-    EXPECT_EQ(got[4].type, InputEvent::Type::PointerDown);
-    EXPECT_EQ(got[4].pointerId, 1);  // touches count from 1
-    EXPECT_EQ(got[4].position, (Vec2{window->GetRenderer().Width() * 0.5f, window->GetRenderer().Height() * 0.25f}));
+    EXPECT_EQ(got[4].key, Key::L);
+    EXPECT_EQ(got[5].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(got[5].pointerId, 1);  // touches count from 1
+    EXPECT_EQ(got[5].position, (Vec2{window->GetRenderer().Width() * 0.5f, window->GetRenderer().Height() * 0.25f}));
 }
 
 TEST_F(WindowTest, AResizedWindowIsTheGamesNewScreen) {

@@ -149,6 +149,29 @@ TEST_F(TextLayoutTest, ASpriteWrapsWithTheWordItIsGluedTo) {
     EXPECT_EQ(r.raster.sprites.front().x, hundred->x + Width("100"));
 }
 
+TEST(FontLibraryWidths, AWidthMeasuredOnceIsGivenOnlyForItsOwnStyleSizeAndLetters) {
+    // The library remembers widths: interleaved measurements of look-alike
+    // keys (a size's digits running into the letters, a style, a prefix of a
+    // word) each give what a library that never measured before gives.
+    struct Case {
+        FontStyle style;
+        int px;
+        std::string word;
+    };
+    const std::vector<Case> cases = {{FontStyle::Regular, 12, "Вантор"}, {FontStyle::Regular, 1, "2Вантор"},
+                                     {FontStyle::Bold, 12, "Вантор"},    {FontStyle::Regular, 120, "Вантор"},
+                                     {FontStyle::Regular, 12, "Ванто"},  {FontStyle::Regular, 12, "Вантор"}};
+    FontLibrary& shared = FontLibrary::ForDataDir(kData);
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            FontLibrary fresh(kData);
+            EXPECT_EQ(shared.MeasureWidth(c.style, c.px, c.word), fresh.MeasureWidth(c.style, c.px, c.word))
+                << c.word << " at " << c.px << " px";
+        }
+    }
+    EXPECT_LT(shared.MeasureWidth(FontStyle::Regular, 12, "Вантор"), shared.MeasureWidth(FontStyle::Regular, 120, "Вантор"));
+}
+
 TEST(TextLayoutWithoutFonts, MeasuresRoughlyFlagsTheLabelAndLogsTheFileOnce) {
     testing_support::TempDir empty;
     log::ScopedLogCapture capture;

@@ -460,12 +460,12 @@ TEST(KeyNames, NamesTheAutomationTypesMapToKeysAndBack) {
     };
     const Case cases[] = {
         {"Return", Key::Return}, {"enter", Key::Return}, {"ESC", Key::Escape}, {"escape", Key::Escape},
-        {"a", Key::A},           {"D", Key::D},          {"3", Key::Num3},    {"f11", Key::F11},
-        {"Space", Key::Space},   {"left", Key::Left},    {"E", std::nullopt}, {"", std::nullopt},
+        {"a", Key::A},           {"D", Key::D},          {"3", Key::Num3},    {"f11", Key::F11}, {"l", Key::L},
+        {"Space", Key::Space},   {"left", Key::Left},    {"E", std::nullopt}, {"M", std::nullopt}, {"", std::nullopt},
         {"Enter ", std::nullopt}, {"5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::KeyFromName(c.name), c.key) << '"' << c.name << '"';
-    for (Key k : {Key::Escape, Key::Return, Key::A, Key::Num4, Key::F11, Key::Space, Key::Up, Key::Right})
+    for (Key k : {Key::Escape, Key::Return, Key::A, Key::L, Key::Num4, Key::F11, Key::Space, Key::Up, Key::Right})
         EXPECT_EQ(platform::KeyFromName(platform::KeyName(k)), k) << platform::KeyName(k);
     EXPECT_EQ(platform::KeyName(Key::Unknown), "Unknown");
 }

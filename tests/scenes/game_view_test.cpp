@@ -33,6 +33,7 @@
 #include "ui/common/views_manager.hpp"
 #include "ui/game/answer_widget.hpp"
 #include "ui/game/game_over_view.hpp"
+#include "ui/game/progress_list_aside_dialog.hpp"
 
 namespace {
 
@@ -377,6 +378,34 @@ TEST(GameView, TheDialogsChoicesDoWhatTheySay) {
         ASSERT_EQ(questions.Count(), 1u);
         EXPECT_EQ(questions.Last().qiestionNumber, 4);
         EXPECT_TRUE(stage.View().Object().ActiveSelf());
+    }
+}
+
+TEST(GameView, LOpensTheProgressListOnlyWhereAPressOnItsButtonWould) {
+    struct Case {
+        const char* name;
+        void (*before)(Stage&);
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a question open", [](Stage&) {}, true},
+        {"the leave dialog over the view", [](Stage& s) { s.Press(Key::Escape); s.Advance(0.9); }, false},
+        {"an answer being revealed",
+         [](Stage& s) {
+             ASSERT_TRUE(s.Click("name=AnswerWidget" + std::to_string(s.Right())));
+             s.Advance(0.5);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage;
+        c.before(stage);
+        stage.Press(Key::L);
+        stage.Advance(0.9);
+        auto* list = sv::DialogManager::ShowDialog<sv::ProgressListAsideDialog>();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->IsOnShow(), c.opens);
     }
 }
 

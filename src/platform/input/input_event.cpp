@@ -7,13 +7,14 @@
 namespace platform {
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 18> kNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 19> kNames{{
     {Key::Escape, "Escape"},
     {Key::Return, "Return"},
     {Key::A, "A"},
     {Key::B, "B"},
     {Key::C, "C"},
     {Key::D, "D"},
+    {Key::L, "L"},
     {Key::Num1, "1"},
     {Key::Num2, "2"},
     {Key::Num3, "3"},

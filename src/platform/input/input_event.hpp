@@ -19,6 +19,7 @@ enum class Key {
     B,
     C,
     D,
+    L,
     Num1,
     Num2,
     Num3,
@@ -33,7 +34,7 @@ enum class Key {
     BackTab,  // Shift+Tab
 };
 
-// "Escape", "Return" (or "Enter"), "A"–"D", "1"–"4", "F11", "Space", the arrows, "Tab" and
+// "Escape", "Return" (or "Enter"), "A"–"D", "L", "1"–"4", "F11", "Space", the arrows, "Tab" and
 // "Shift+Tab".
 std::optional<Key> KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);

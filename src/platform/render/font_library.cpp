@@ -89,12 +89,23 @@ FontMetrics FontLibrary::Metrics(FontStyle style, int pixelSize) const {
 
 int FontLibrary::MeasureWidth(FontStyle style, int pixelSize, std::string_view utf8) const {
     if (utf8.empty()) return 0;
+    constexpr std::size_t kMaxWidths = 1u << 16;
+    std::string key;
+    key.reserve(utf8.size() + 8);
+    key += static_cast<char>('0' + static_cast<int>(style));
+    key += std::to_string(pixelSize);
+    key += ':';
+    key += utf8;
+    if (auto it = _widths.find(key); it != _widths.end()) return it->second;
+    int width = static_cast<int>(CodepointCount(utf8)) * pixelSize * 11 / 20;
     if (Font* f = Get(style, pixelSize)) {
         int w = 0, h = 0;
         const std::string text(utf8);
-        if (TTF_SizeUTF8(f->font, text.c_str(), &w, &h) == 0) return w;
+        if (TTF_SizeUTF8(f->font, text.c_str(), &w, &h) == 0) width = w;
     }
-    return static_cast<int>(CodepointCount(utf8)) * pixelSize * 11 / 20;
+    if (_widths.size() >= kMaxWidths) _widths.clear();
+    _widths.emplace(std::move(key), width);
+    return width;
 }
 
 void* FontLibrary::NativeFont(FontStyle style, int pixelSize) const {

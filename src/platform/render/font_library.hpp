@@ -8,7 +8,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/render/text_raster.hpp"
@@ -33,6 +35,10 @@ public:
 
     bool Available(FontStyle style) const;
     FontMetrics Metrics(FontStyle style, int pixelSize) const;
+    // Shaping is the dearest part of a layout, and an auto-fitted label lays
+    // the same words out at several sizes: a width depends only on the style,
+    // the size and the letters, so each is measured once (the table is emptied
+    // when it grows large).
     int MeasureWidth(FontStyle style, int pixelSize, std::string_view utf8) const;
     // The TTF_Font* behind a style and size (nullptr when missing), for the renderer.
     void* NativeFont(FontStyle style, int pixelSize) const;
@@ -46,6 +52,7 @@ private:
     std::filesystem::path _dataDir;
     mutable std::map<std::pair<int, int>, std::unique_ptr<Font>> _fonts;
     mutable std::set<int> _missing;  // styles whose file did not open
+    mutable std::unordered_map<std::string, int> _widths;  // by style, size and letters
 };
 
 }  // namespace platform

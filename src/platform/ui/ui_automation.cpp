@@ -109,7 +109,7 @@ void RegisterUiCommands(Automation& automation, UiSystem& ui, Runtime& runtime) 
     });
 
     automation.Register("key", [&ui](const Automation::Command& c) -> Automation::Result {
-        if (c.args.size() != 1) return Automation::Fail("key needs one key name (Escape, Return, Space, Tab, Shift+Tab, A-D, 1-4, F11, arrows)");
+        if (c.args.size() != 1) return Automation::Fail("key needs one key name (Escape, Return, Space, Tab, Shift+Tab, A-D, L, 1-4, F11, arrows)");
         auto key = KeyFromName(c.args[0]);
         if (!key) return Automation::Fail("unknown key '" + c.args[0] + "'");
         ui.Input().Push(InputEvent::KeyDown(*key));

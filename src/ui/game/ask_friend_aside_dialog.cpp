@@ -36,7 +36,7 @@ void AskFriendAsideDialog::Show(const std::string& name, const platform::Sprite&
     Dialog::Show();
     _closeRequested = false;
     // A chat still standing (shown again before the last one slid away) gives way to the new one.
-    ClearMessagesHistory();
+    RemoveMessages();
     if (platform::Text* label = _friendName.Get()) label->text = name;
     if (platform::Image* picture = _friendPhoto.Get()) picture->sprite = photo;
     for (const Messages& block : messages) {
@@ -54,8 +54,8 @@ void AskFriendAsideDialog::AddBlock(const ObjectTemplate& groupTemplate, const O
                                     const Messages& block) {
     platform::SceneObject* container = _messagesContainer.Get();
     if (!container || !groupTemplate || !messageTemplate) return;
+    // Laid out once with every bubble in place, at the end of Show.
     platform::SceneObject& group = container->AddChild(groupTemplate());
-    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*container);
     platform::SceneObject* bubbles = group.Child(0);
     if (!bubbles) return;
     for (const Message& message : block.messages) {
@@ -74,6 +74,11 @@ void AskFriendAsideDialog::Close() {
 void AskFriendAsideDialog::BeforeHide() { ClearMessagesHistory(); }
 
 void AskFriendAsideDialog::ClearMessagesHistory() {
+    RemoveMessages();
+    RefreshLayout();
+}
+
+void AskFriendAsideDialog::RemoveMessages() {
     platform::SceneObject* container = _messagesContainer.Get();
     if (!container) return;
     for (std::size_t i = container->ChildCount(); i-- > 0;) {
@@ -82,7 +87,6 @@ void AskFriendAsideDialog::ClearMessagesHistory() {
         group.SetActive(false);
         platform::SceneObject::Destroy(group);
     }
-    RefreshLayout();
 }
 
 }  // namespace sv

@@ -62,6 +62,7 @@ protected:
 private:
     void AddBlock(const ObjectTemplate& groupTemplate, const ObjectTemplate& messageTemplate, const Messages& block);
     void ClearMessagesHistory();
+    void RemoveMessages();  // without laying the dialog out again
 
     EventBus* _eventBus = nullptr;
     bool _closeRequested = false;

@@ -177,6 +177,8 @@ void GameView::AttachButtons() {
         _subscriptions.Listen(*stop, &platform::Button::onClick, [this] { OpenStopDialog(); });
     }
     if (platform::Button* progress = _showProgressListButton.Get()) {
+        // L for the ladder: like the button, only while nothing dims or locks it.
+        progress->BindKey(platform::Key::L);
         _subscriptions.Listen(*progress, &platform::Button::onClick, [this] { OpenProgressList(); });
     }
 }

@@ -24,6 +24,7 @@ std::optional<Key> Translate(SDL_Keycode code, Uint16 modifiers) {
         case SDLK_b: return Key::B;
         case SDLK_c: return Key::C;
         case SDLK_d: return Key::D;
+        case SDLK_l: return Key::L;
         case SDLK_1:
         case SDLK_KP_1: return Key::Num1;
         case SDLK_2:
