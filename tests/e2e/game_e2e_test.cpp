@@ -22,26 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct Orientation {
-    const char* name;
-    std::vector<std::string> flags;
-    int stored;  // settingsScreenOrientation: 0 portrait, 1 landscape
-};
-
-class GameE2E : public ::testing::TestWithParam<Orientation> {
+class GameE2E : public ::testing::TestWithParam<e2e::Orientation> {
 protected:
     void SetUp() override {
-        fs::create_directories(work);
-        std::vector<std::string> flags = {"--headless", "--ads", "local"};
-        flags.insert(flags.end(), GetParam().flags.begin(), GetParam().flags.end());
-        session = std::make_unique<e2e::ProgramSession>(flags, work);
-        player = std::make_unique<e2e::GamePlayer>(*session);
+        run = std::make_unique<e2e::PlayerRun>(GetParam().flags, "sv-game-e2e-");
+        player = run->player.get();
+        session = run->session.get();
     }
-    void TearDown() override {
-        player.reset();
-        session.reset();
-        fs::remove_all(work);
-    }
+    void TearDown() override { run.reset(); }
 
     json Send(const std::string& command) { return player->Send(command); }
     void StartCommonGame() {
@@ -55,9 +43,9 @@ protected:
         EXPECT_EQ(Send("load GameScene")["scene"], "GameScene");
     }
 
-    fs::path work = fs::temp_directory_path() / ("sv-game-e2e-" + std::to_string(std::random_device{}()));
-    std::unique_ptr<e2e::ProgramSession> session;
-    std::unique_ptr<e2e::GamePlayer> player;
+    std::unique_ptr<e2e::PlayerRun> run;
+    e2e::GamePlayer* player = nullptr;
+    e2e::ProgramSession* session = nullptr;
 };
 
 TEST_P(GameE2E, APlayerWhoAnswersRightWinsTheMillionAndTheWalletGrowsByIt) {
@@ -91,8 +79,7 @@ TEST_P(GameE2E, AWrongAnswerOnRungSevenWithTheSponsorDeclinedPaysTheFireproofSum
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, GameE2E,
-                         ::testing::Values(Orientation{"portrait", {}, 0},
-                                           Orientation{"landscape", {"--window", "1920x1080"}, 1}),
+                         ::testing::Values(e2e::kPortrait, e2e::kLandscape),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -128,5 +131,39 @@ private:
     ProgramSession& _session;
     const std::map<std::string, std::string> _banks = RightAnswers();
 };
+
+// The game started headless with local ads and a fresh user folder (in
+// work/user), the player at its controls; the folder goes with it.
+struct PlayerRun {
+    explicit PlayerRun(const std::vector<std::string>& extraFlags, const std::string& prefix) {
+        std::vector<std::string> flags = {"--headless", "--ads", "local"};
+        flags.insert(flags.end(), extraFlags.begin(), extraFlags.end());
+        work = std::filesystem::temp_directory_path() / (prefix + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(work);
+        session = std::make_unique<ProgramSession>(flags, work);
+        player = std::make_unique<GamePlayer>(*session);
+    }
+    PlayerRun(const PlayerRun&) = delete;
+    PlayerRun& operator=(const PlayerRun&) = delete;
+    ~PlayerRun() {
+        player.reset();
+        session.reset();
+        std::filesystem::remove_all(work);
+    }
+
+    std::filesystem::path work;
+    std::unique_ptr<ProgramSession> session;
+    std::unique_ptr<GamePlayer> player;
+};
+
+// Portrait by the headless screen's shape, landscape by a wide window.
+struct Orientation {
+    const char* name;
+    std::vector<std::string> flags;
+    int stored;  // settingsScreenOrientation: 0 portrait, 1 landscape
+};
+
+inline const Orientation kPortrait{"portrait", {}, 0};
+inline const Orientation kLandscape{"landscape", {"--window", "1920x1080"}, 1};
 
 }  // namespace e2e

@@ -29,11 +29,6 @@ using nlohmann::json;
 constexpr int kHistoryPrice = 80'000;
 constexpr int kRungTwoSum = 200;
 
-struct Orientation {
-    const char* name;
-    std::vector<std::string> flags;
-};
-
 bool Unlocked(const fs::path& database, const std::string& achievement) {
     sqlite3* handle = nullptr;
     bool unlocked = false;
@@ -48,20 +43,14 @@ bool Unlocked(const fs::path& database, const std::string& achievement) {
     return unlocked;
 }
 
-class MenuJourneyE2E : public ::testing::TestWithParam<Orientation> {
+class MenuJourneyE2E : public ::testing::TestWithParam<e2e::Orientation> {
 protected:
     void SetUp() override {
-        fs::create_directories(work);
-        std::vector<std::string> flags = {"--headless", "--ads", "local"};
-        flags.insert(flags.end(), GetParam().flags.begin(), GetParam().flags.end());
-        session = std::make_unique<e2e::ProgramSession>(flags, work);
-        player = std::make_unique<e2e::GamePlayer>(*session);
+        run = std::make_unique<e2e::PlayerRun>(GetParam().flags, "sv-menu-e2e-");
+        player = run->player.get();
+        session = run->session.get();
     }
-    void TearDown() override {
-        player.reset();
-        session.reset();
-        fs::remove_all(work);
-    }
+    void TearDown() override { run.reset(); }
 
     json Send(const std::string& command) { return player->Send(command); }
     std::string Scene() { return Send("scene")["scene"].get<std::string>(); }
@@ -105,9 +94,9 @@ protected:
         EXPECT_EQ(Scene(), "MenuScene");
     }
 
-    fs::path work = fs::temp_directory_path() / ("sv-menu-e2e-" + std::to_string(std::random_device{}()));
-    std::unique_ptr<e2e::ProgramSession> session;
-    std::unique_ptr<e2e::GamePlayer> player;
+    std::unique_ptr<e2e::PlayerRun> run;
+    e2e::GamePlayer* player = nullptr;
+    e2e::ProgramSession* session = nullptr;
 };
 
 TEST_P(MenuJourneyE2E, AWonGameBuysHistoryWhoseGameAddsItsPrize) {
@@ -151,12 +140,11 @@ TEST_P(MenuJourneyE2E, AWonGameBuysHistoryWhoseGameAddsItsPrize) {
     EXPECT_EQ(player->Int("tutorialShowed_selectGameCollection"), 1);
     EXPECT_EQ(player->Int("tutorialShowed_selectLifelines"), 1);
     EXPECT_EQ(session->Quit(), 0);
-    EXPECT_TRUE(Unlocked(work / "user" / "gameservices.sqlite3", "achievement_historical_moment"));
+    EXPECT_TRUE(Unlocked(run->work / "user" / "gameservices.sqlite3", "achievement_historical_moment"));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, MenuJourneyE2E,
-                         ::testing::Values(Orientation{"portrait", {}},
-                                           Orientation{"landscape", {"--window", "1920x1080"}}),
+                         ::testing::Values(e2e::kPortrait, e2e::kLandscape),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
