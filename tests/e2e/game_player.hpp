@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <memory>
 #include <random>
 #include <regex>
@@ -162,6 +163,8 @@ struct Orientation {
     std::vector<std::string> flags;
     int stored;  // settingsScreenOrientation: 0 portrait, 1 landscape
 };
+
+inline void PrintTo(const Orientation& orientation, std::ostream* os) { *os << orientation.name; }
 
 inline const Orientation kPortrait{"portrait", {}, 0};
 inline const Orientation kLandscape{"landscape", {"--window", "1920x1080"}, 1};
