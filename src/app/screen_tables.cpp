@@ -33,6 +33,8 @@
 #include "ui/menu/about_lifelines_dialog.hpp"
 #include "ui/menu/select_game_templates.hpp"
 #include "ui/menu/select_game_view.hpp"
+#include "ui/menu/settings_aside_dialog.hpp"
+#include "ui/menu/settings_templates.hpp"
 #include "ui/menu/start_screen_templates.hpp"
 #include "ui/menu/start_screen_view.hpp"
 #include "ui/menu/whats_new_dialog.hpp"
@@ -118,7 +120,9 @@ const SceneTable& MenuTable() {
                   ViewRow::Of<SelectGameView>(BuildSelectGameView),
                   ViewRow::Of<SelectLifelinesView>(BuildSelectLifelinesView)},
         .dialogs = {DialogRow::Of<WhatsNewDialog>("[Modal] Whats New", BuildWhatsNewDialog),
-                    DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog)},
+                    DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog),
+                    DialogRow::Kept<SettingAsideDialog>("[Modal] Settings", kSettingsDialogSide,
+                                                        BuildSettingAsideDialog)},
     };
     return table;
 }
