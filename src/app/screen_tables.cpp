@@ -37,6 +37,8 @@
 #include "ui/menu/settings_templates.hpp"
 #include "ui/menu/start_screen_templates.hpp"
 #include "ui/menu/start_screen_view.hpp"
+#include "ui/menu/tutorial_dialog.hpp"
+#include "ui/menu/tutorial_templates.hpp"
 #include "ui/menu/whats_new_dialog.hpp"
 
 namespace sv::app {
@@ -122,7 +124,15 @@ const SceneTable& MenuTable() {
         .dialogs = {DialogRow::Of<WhatsNewDialog>("[Modal] Whats New", BuildWhatsNewDialog),
                     DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog),
                     DialogRow::Kept<SettingAsideDialog>("[Modal] Settings", kSettingsDialogSide,
-                                                        BuildSettingAsideDialog)},
+                                                        BuildSettingAsideDialog),
+                    DialogRow::Of<TutorialSelectCollectionDialog>(kTutorialCollectionsTemplate,
+                                                                  BuildTutorialSelectCollectionDialog),
+                    DialogRow::Of<TutorialSelectCollectionDialogPortrait>(
+                        kTutorialCollectionsPortraitTemplate, BuildTutorialSelectCollectionDialogPortrait),
+                    DialogRow::Of<TutorialSelectLifelinesDialog>(kTutorialLifelinesTemplate,
+                                                                 BuildTutorialSelectLifelinesDialog),
+                    DialogRow::Of<TutorialSelectLifelinesDialogPortrait>(kTutorialLifelinesPortraitTemplate,
+                                                                         BuildTutorialSelectLifelinesDialogPortrait)},
     };
     return table;
 }
