@@ -208,3 +208,23 @@ TEST(SettingsDialog, APictureThatCameStaysWhenTheNextDownloadBringsGarbage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SettingsDialog, TheOrientationSwitchTurnsTheScreenWhenTheNextSceneStarts) {
+    MenuStage stage(false, [](platform::KeyValueStore& prefs, auto&) {
+        prefs.SetInt(sc::SETTINGS_SCREEN_ORIENTATION, 0);
+    });
+    OpenSettings(stage);
+    stage.Click("name=ToggleScreenOrientation");
+    stage.Advance(0.5);
+    EXPECT_EQ(stage.Runtime().GetScreen().Orientation(), platform::ScreenOrientation::Portrait);
+    ASSERT_TRUE(stage.Runtime().LoadSceneNow(std::string(sc::MENU_SCENE_NAME)));
+    stage.Advance(0.1);
+    EXPECT_EQ(stage.Runtime().GetScreen().Orientation(), platform::ScreenOrientation::LandscapeLeft);
+    // The new scene's settings dialog shows what was stored.
+    OpenSettings(stage);
+    EXPECT_TRUE(Switch(3).IsOn());
+}
+
+}  // namespace
