@@ -73,6 +73,9 @@ const ScreenLayout& LandscapeLayout() {
                         .barSpacing = 150.0f,
                         .barOffset = 36.0f, .exitButtonSize = 100.0f, .newsTextSize = 30.0f,
                         .newsBulletSize = 30.0f, .newsSpacing = 14.0f},
+        .settings = {.portraitSize = 96.0f, .nameSize = 36.0f, .rowHeight = 76.0f, .labelSize = 32.0f,
+                     .switchSize = {136.0f, 68.0f}, .tooltipHeight = 70.0f, .tooltipSize = 26.0f,
+                     .filmHeight = 440.0f, .stepSize = 28.0f, .progressHeight = 20.0f},
     };
     return layout;
 }

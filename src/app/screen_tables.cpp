@@ -35,8 +35,12 @@
 #include "ui/menu/about_lifelines_dialog.hpp"
 #include "ui/menu/select_game_templates.hpp"
 #include "ui/menu/select_game_view.hpp"
+#include "ui/menu/settings_aside_dialog.hpp"
+#include "ui/menu/settings_templates.hpp"
 #include "ui/menu/start_screen_templates.hpp"
 #include "ui/menu/start_screen_view.hpp"
+#include "ui/menu/tutorial_dialog.hpp"
+#include "ui/menu/tutorial_templates.hpp"
 #include "ui/menu/whats_new_dialog.hpp"
 
 namespace sv::app {
@@ -121,7 +125,17 @@ const SceneTable& MenuTable() {
                   ViewRow::Of<SelectLifelinesView>(BuildSelectLifelinesView)},
         .dialogs = {DialogRow::Of<WhatsNewDialog>("[Modal] Whats New", BuildWhatsNewDialog),
                     DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog),
-                    DialogRow::Of<AboutGameDialog>("AboutGameDialog", BuildAboutGameDialog)},
+                    DialogRow::Of<AboutGameDialog>("AboutGameDialog", BuildAboutGameDialog),
+                    DialogRow::Kept<SettingAsideDialog>("[Modal] Settings", kSettingsDialogSide,
+                                                        BuildSettingAsideDialog),
+                    DialogRow::Of<TutorialSelectCollectionDialog>(kTutorialCollectionsTemplate,
+                                                                  BuildTutorialSelectCollectionDialog),
+                    DialogRow::Of<TutorialSelectCollectionDialogPortrait>(
+                        kTutorialCollectionsPortraitTemplate, BuildTutorialSelectCollectionDialogPortrait),
+                    DialogRow::Of<TutorialSelectLifelinesDialog>(kTutorialLifelinesTemplate,
+                                                                 BuildTutorialSelectLifelinesDialog),
+                    DialogRow::Of<TutorialSelectLifelinesDialogPortrait>(kTutorialLifelinesPortraitTemplate,
+                                                                         BuildTutorialSelectLifelinesDialogPortrait)},
     };
     return table;
 }

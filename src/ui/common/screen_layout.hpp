@@ -133,14 +133,29 @@ struct StartScreenLayout {
     float logoPlayShare = 0.13f;
     float lightSize = 1500.0f;          // the glow behind the logo
     platform::Vec2 spotlightSize{460.0f, 1100.0f};  // a lamp's beam from a top corner
-    float roundButtonSize = 170.0f;
+    float roundButtonSize = 140.0f;  // four with their captions across a portrait screen
     float buttonCaptionSize = 32.0f;
-    float barSpacing = 80.0f;
+    float barSpacing = 10.0f;
     float barOffset = 110.0f;  // from the bottom
     float exitButtonSize = 112.0f;
     float newsTextSize = 34.0f;
     float newsBulletSize = 34.0f;
     float newsSpacing = 22.0f;
+};
+
+// The settings side dialog (its profile block and switch rows) and the
+// tutorials (the film's largest height, the steps' text, the progress bar).
+struct SettingsLayout {
+    float portraitSize = 180.0f;
+    float nameSize = 50.0f;
+    float rowHeight = 140.0f;
+    float labelSize = 40.0f;
+    platform::Vec2 switchSize{184.0f, 92.0f};
+    float tooltipHeight = 108.0f;
+    float tooltipSize = 30.0f;
+    float filmHeight = 760.0f;
+    float stepSize = 34.0f;
+    float progressHeight = 26.0f;
 };
 
 struct ScreenLayout {
@@ -185,6 +200,7 @@ struct ScreenLayout {
     SelectGameLayout selectGame{};
     GameViewLayout gameView{};
     StartScreenLayout startScreen{};
+    SettingsLayout settings{};
 };
 
 }  // namespace sv

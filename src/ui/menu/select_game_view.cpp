@@ -20,6 +20,7 @@
 #include "ui/menu/game_cover.hpp"
 #include "ui/menu/game_select_wheel_element.hpp"
 #include "ui/menu/select_game_templates.hpp"
+#include "ui/menu/tutorial_dialog.hpp"
 #include "ui/menu/y_position.hpp"
 
 namespace sv {
@@ -119,6 +120,13 @@ void SelectGameView::Show() {
     SetBackButtonMark(true);
     if (platform::SceneObject* wheel = _gameSelectWheel.Get()) wheel->SetActive(true);
     View::Show();
+    if (!TutorialSeen(sc::TUTORIAL_SELECT_GAME_COLLECTION)) StartRoutine(ShowTutorialLater());
+}
+
+platform::Routine SelectGameView::ShowTutorialLater() {
+    // Stops with the view: leaving within the half second offers it again next time.
+    co_await platform::Wait(kTutorialDelay);
+    if (!TutorialSeen(sc::TUTORIAL_SELECT_GAME_COLLECTION)) ShowSelectCollectionTutorial();
 }
 
 void SelectGameView::Hide() {

@@ -14,6 +14,7 @@
 
 #include "core/subscriptions.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/routine.hpp"
 #include "ui/common/screen_layout.hpp"
 #include "ui/common/view.hpp"
 
@@ -32,6 +33,9 @@ class GameThemeData;
 
 class SelectGameView : public platform::Named<SelectGameView, View> {
 public:
+    // The tutorial opens this long after the view shows, until it has been closed once.
+    static constexpr double kTutorialDelay = 0.5;
+
     // Set by the template.
     platform::WeakRef<platform::Button> _backButton;
     platform::WeakRef<platform::ScrollSnap> _scrollSnap;
@@ -53,6 +57,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    platform::Routine ShowTutorialLater();
     void ShowAllGameThemes();
     std::unique_ptr<platform::SceneObject> MakeCover(const GameThemeData& collection) const;
     void OnPanelChanged(int index);

@@ -17,6 +17,7 @@
 #include "platform/ui/text.hpp"
 #include "platform/ui/ui_kit.hpp"
 #include "ui/common/views_manager.hpp"
+#include "ui/menu/tutorial_dialog.hpp"
 #include "ui/game/drag_select.hpp"
 #include "ui/game/lifeline_element.hpp"
 
@@ -103,6 +104,13 @@ void SelectLifelinesView::Show() {
     }
     View::Show();
     ShowSelectionState();
+    if (!TutorialSeen(sc::TUTORIAL_SELECT_LIFELINES)) StartRoutine(ShowTutorialLater());
+}
+
+platform::Routine SelectLifelinesView::ShowTutorialLater() {
+    // Stops with the view: leaving within the half second offers it again next time.
+    co_await platform::Wait(kTutorialDelay);
+    if (!TutorialSeen(sc::TUTORIAL_SELECT_LIFELINES)) ShowSelectLifelinesTutorial();
 }
 
 void SelectLifelinesView::Hide() {

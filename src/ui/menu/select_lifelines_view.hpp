@@ -18,6 +18,7 @@
 
 #include "core/subscriptions.hpp"
 #include "platform/scene/handle.hpp"
+#include "platform/scene/routine.hpp"
 #include "platform/tween/sequence.hpp"
 #include "ui/common/view.hpp"
 
@@ -37,6 +38,9 @@ struct OptionSelectedSignal;
 
 class SelectLifelinesView : public platform::Named<SelectLifelinesView, View> {
 public:
+    // The tutorial opens this long after the view shows, until it has been closed once.
+    static constexpr double kTutorialDelay = 0.5;
+
     static constexpr int LIFELINES_COUNT = 5;
     static constexpr int LIFELINES_COUNT_TO_SELECT = 3;
     static constexpr int NEXT_SOCKET_FULL = -1;
@@ -69,6 +73,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    platform::Routine ShowTutorialLater();
     void OnGameHardnessSelected(const OptionSelectedSignal& signal);
     void moveLifelineToSocket(int lifelineId, platform::SceneObject& socket);
     void PutIntoSocket(int lifelineId, int socket);

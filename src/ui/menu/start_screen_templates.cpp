@@ -14,6 +14,7 @@
 #include "ui/common/palette.hpp"
 #include "ui/common/money_panel_template.hpp"
 #include "ui/common/wallet_displays.hpp"
+#include "ui/menu/logo_breath.hpp"
 #include "ui/menu/logo_press_feedback.hpp"
 #include "ui/menu/rv_button.hpp"
 #include "ui/menu/start_screen_view.hpp"
@@ -113,7 +114,10 @@ platform::Button& RoundButton(platform::SceneObject& parent, const std::string& 
 // beneath. It is drawn at its rest scale, so it is laid out that much larger.
 RvButton& BuildLogo(platform::SceneObject& parent, const StartScreenLayout& l) {
     const Vec2 size = l.logoSize * (1.0f / LogoPressFeedback::kRestScale);
-    platform::SceneObject& object = kit::Child(parent, "Logo", kit::Centered(size, l.logoPosition));
+    // The holder breathes; the logo in it sinks when pressed.
+    platform::SceneObject& holder = kit::Child(parent, "LogoHolder", kit::Centered(l.logoSize, l.logoPosition));
+    holder.AddComponent<LogoBreath>();
+    platform::SceneObject& object = kit::Child(holder, "Logo", kit::Centered(size));
     object.Transform().localScale = {LogoPressFeedback::kRestScale, LogoPressFeedback::kRestScale};
     kit::MakePicture(object, {.color = palette::Clear, .raycastTarget = true});
     auto& logo = object.AddComponent<RvButton>();
@@ -203,7 +207,8 @@ std::unique_ptr<platform::SceneObject> BuildStartScreenView(const ScreenLayout& 
                                             l.roundButtonSize, l.buttonCaptionSize);
     view._aboutGameButton = &RoundButton(bar, "AboutGameButton", "menu/start_icon_about", "Об игре", l.roundButtonSize,
                                          l.buttonCaptionSize);
-    // The settings button joins the bar with the settings dialog.
+    view._settingsButton = &RoundButton(bar, "SettingsButton", "menu/start_icon_settings", "Настройки",
+                                        l.roundButtonSize, l.buttonCaptionSize);
     return root;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/common/views_manager.hpp"
 #include "ui/menu/about_game_texts.hpp"
 #include "ui/menu/rv_button.hpp"
+#include "ui/menu/settings_aside_dialog.hpp"
 #include "ui/menu/update_info.hpp"
 #include "ui/menu/whats_new_dialog.hpp"
 
@@ -56,10 +57,13 @@ void StartScreenView::Init() {
     }
     // The kept dialogs of the scene before are gone with it.
     DialogManager::ClearSavedDialogs();
-    // The settings dialog (SettingAsideDialog, "[Modal] Settings") is not
-    // built yet. Once it is, it is made here in advance, unshown, with
-    // DialogManager::ShowDialog<SettingAsideDialog>(), and the template gets a
-    // settings button whose click shows it: ShowDialog<SettingAsideDialog>()->Show().
+    // The settings dialog is made now, unshown, and kept: its button reopens it.
+    DialogManager::ShowDialog<SettingAsideDialog>();
+    if (platform::Button* settings = _settingsButton.Get()) {
+        _subscriptions.Listen(*settings, &platform::Button::onClick, [] {
+            if (SettingAsideDialog* dialog = DialogManager::ShowDialog<SettingAsideDialog>()) dialog->Show();
+        });
+    }
     if (auto* sound = registry.Get<SoundManager>()) sound->PlayLooping(SoundGroups::MENU_THEME);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The menu's first view: the logo (press it to choose a game), the
 // leaderboard and the achievements of the game services, the about text, the
-// balance, and the way out. The menu theme starts when the view is set up;
-// every time it shows it checks for an update, and after one the what's-new
-// note opens a second later (unless the player has left the view by then).
+// settings, the balance, and the way out. The menu theme starts, and the
+// settings dialog is made (kept, unshown, for its button to reopen), when the
+// view is set up; every time it shows it checks for an update, and after one
+// the what's-new note opens a second later (unless the player has left the
+// view by then).
 
 #include "core/subscriptions.hpp"
 #include "platform/scene/handle.hpp"
@@ -31,7 +33,7 @@ public:
     platform::WeakRef<platform::Button> _achievementsButton;
     platform::WeakRef<RvButton> _logo;
     platform::WeakRef<platform::Button> _aboutGameButton;
-    platform::WeakRef<platform::Button> _settingsButton;  // none until the settings dialog exists
+    platform::WeakRef<platform::Button> _settingsButton;
     platform::WeakRef<UpdateInfo> _updateInfo;
 
     void Init() override;

@@ -50,6 +50,8 @@ public:
         if (options.purchased) prefs.SetInt(std::string(sc::GAME_COLLECTION_PURCHASED) + id, 1);
         if (options.trials) prefs.SetInt(std::string(sc::GAME_COLLECTION_TRYING_ATTEMPTS) + id, options.trials);
         prefs.SetInt(sc::MONEY, options.money);
+        // The tutorial was seen: it would cover the view.
+        prefs.SetInt(std::string(sc::TUTORIAL) + std::string(sc::TUTORIAL_SELECT_GAME_COLLECTION), 1);
         sv::app::RegisterScenes(_rt.Runtime());
         if (!_rt.Runtime().LoadSceneNow(sc::MENU_SCENE_NAME)) throw std::runtime_error("MenuScene did not load");
         _rt.RunFrames(2);

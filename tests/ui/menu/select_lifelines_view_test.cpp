@@ -53,6 +53,9 @@ public:
     explicit SelectLifelinesStage(const Stored& stored = {}) {
         // What the collection selection stored on the way here: the free "vantor".
         rt.Prefs().SetString("selectedGameCollection_", "vantor");
+        // The tutorials were seen: they would cover the views.
+        rt.Prefs().SetInt("tutorialShowed_selectGameCollection", 1);
+        rt.Prefs().SetInt("tutorialShowed_selectLifelines", 1);
         if (stored.remember) rt.Prefs().SetInt("settingsRememberSelectedLifelines", *stored.remember);
         for (std::size_t i = 0; i < stored.lifelines.size(); ++i) {
             rt.Prefs().SetString("selectedLifeline_" + std::to_string(i), stored.lifelines[i]);

@@ -54,6 +54,8 @@ public:
         prefs.SetInt(sc::MONEY, options.money);
         if (options.storedVersion) prefs.SetString(sc::APP_VERSION, *options.storedVersion);
         if (options.soundSetting) prefs.SetInt(sc::SETTINGS_MUSIC, 1);
+        // The collections' tutorial was seen: it would cover the screen.
+        prefs.SetInt(std::string(sc::TUTORIAL) + std::string(sc::TUTORIAL_SELECT_GAME_COLLECTION), 1);
         sv::app::RegisterScenes(_rt.Runtime());
         if (!_rt.Runtime().LoadSceneNow(sc::MENU_SCENE_NAME)) throw std::runtime_error("MenuScene did not load");
         sv::ViewsManager* views = sv::ViewsManager::Instance();
