@@ -58,7 +58,7 @@ protected:
 
     // A tutorial offered the first time a view shows is watched and closed.
     void CloseTutorialIfShown() {
-        Send("wait 1");
+        Send("wait 2");  // offered half a second after the view shows, then its 0.8 s opening
         const json ui = Send("ui");
         for (const json& e : ui["elements"]) {
             const std::string id = e["id"].get<std::string>();
