@@ -286,7 +286,7 @@ TEST(GameservicesLocalSdk, TheProfileIsTheSystemUserWithTheGamesAvatar) {
     EXPECT_EQ(p.displayName, gs::LocalGameServicesSdk::SystemUserName());
     EXPECT_FALSE(p.displayName.empty());
     ASSERT_EQ(p.imageUrl.rfind("file:///", 0), 0u) << p.imageUrl;
-    EXPECT_NE(p.imageUrl.find("art/profile/local_player.svg"), std::string::npos);
+    EXPECT_NE(p.imageUrl.find("art/profile/local_player.png"), std::string::npos);
     EXPECT_EQ(gs::LocalGameServicesSdk::FileUrl("/tmp/игра 1/a.svg"), "file:///tmp/%D0%B8%D0%B3%D1%80%D0%B0%201/a.svg");
 
     sdk->ShowAchievementsUI();

@@ -1,6 +1,7 @@
 // vantor-icon SVG OUT_DIR SIZE...: rasterises the application icon with the
 // game's own SVG path (SDL_image's NanoSVG) into the desktop's icon-theme
 // layout, OUT_DIR/<N>x<N>/apps/<name>.png, one square PNG per size.
+// vantor-icon SVG FILE.png SIZE: one square PNG of that size, written as FILE.png.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -48,12 +49,14 @@ int main(int argc, char** argv) {
             return Fail(svg.string() + " is not square: it renders at " + std::to_string(picture->w) + "x" +
                         std::to_string(picture->h) + " for " + std::string(text));
 
+        const bool single = outDir.extension() == ".png";
+        if (single && argc != 4) return Fail("one PNG file takes one size");
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const std::filesystem::path dir = outDir / folder / "apps";
+        const std::filesystem::path dir = single ? outDir.parent_path() : outDir / folder / "apps";
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (ec) return Fail("cannot create " + dir.string() + ": " + ec.message());
-        const std::filesystem::path png = dir / (svg.stem().string() + ".png");
+        const std::filesystem::path png = single ? outDir : dir / (svg.stem().string() + ".png");
         if (IMG_SavePNG(picture.get(), png.c_str()) != 0)
             return Fail("cannot write " + png.string() + ": " + IMG_GetError());
     }

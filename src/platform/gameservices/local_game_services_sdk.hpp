@@ -36,7 +36,7 @@ class LocalGameServicesSdk final : public GameServicesSdk {
 public:
     static constexpr const char* kDatabaseFile = "gameservices.sqlite3";
     static constexpr const char* kCatalogueFile = "records/achievements.json";  // in the data folder
-    static constexpr const char* kAvatarFile = "art/profile/local_player.svg";  // in the data folder
+    static constexpr const char* kAvatarFile = "art/profile/local_player.png";  // in the data folder, rendered at build time
 
     // Opens the player's database in userDir and the catalogue in dataDir. A
     // broken catalogue or a database that cannot be opened is logged and

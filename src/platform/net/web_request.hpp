@@ -9,9 +9,14 @@
 // decoded. A redirect may lead only to http or https (never to a local
 // file). A request takes at most 10 seconds.
 //
-//   _photo = WebRequest::GetImage(url);
-//   co_await WaitUntil([req = _photo] { return req->IsDone(); });
-//   if (_photo->GetResult() != WebRequest::Result::Success) log::Error(_photo->Error());
+//   std::shared_ptr<WebRequest> photo = WebRequest::GetImage(url);
+//   const WebRequest* pending = photo.get();  // the routine's frame owns the request
+//   co_await WaitUntil([pending] { return pending->IsDone(); });
+//   if (photo->GetResult() != WebRequest::Result::Success) log::Error(photo->Error());
+//
+// Capture only plain pointers or references in a lambda written inside a
+// co_await: GCC 12 destroys such a temporary twice, so a shared owner
+// captured there is released once too often.
 
 #include <atomic>
 #include <cstddef>
