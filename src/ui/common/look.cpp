@@ -73,11 +73,13 @@ SceneObject& Panel(SceneObject& parent, const std::string& name, const kit::Plac
     const float r = kCorner;
     const kit::PictureStyle body{.color = palette::Stage};
     const kit::PictureStyle rim{.color = kRimColor};
-    Part(panel, name + "Body", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, -2 * r}}, body);
-    Part(panel, name + "BodyTop", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * r, r}},
-         body);
+    // The flat parts reach a seam's width into their neighbours: drawn at a
+    // fractional scale, parts that only touched could leave a dark hairline.
+    Part(panel, name + "Body", {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .size = {0, -2 * (r - kSeam)}}, body);
+    Part(panel, name + "BodyTop",
+         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * (r - kSeam), r}}, body);
     Part(panel, name + "BodyBottom",
-         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * r, r}}, body);
+         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-2 * (r - kSeam), r}}, body);
     Part(panel, name + "RimTop", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-2 * (r - kSeam), kRim}},
          rim);
     Part(panel, name + "RimBottom",
