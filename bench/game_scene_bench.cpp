@@ -1,6 +1,7 @@
 // Frames of the game scene at 1080x1920: every frame of an answer's reveal
-// (pressed, suspense, right, the next question coming in), every frame of the
-// progress list sliding in from the side, and the switch from the menu scene
+// (pressed, suspense, right, the next question coming in), of a lost game
+// turning into the game-over view, of the progress list sliding in from the
+// side, and the switch from the menu scene
 // to the game scene's first frame. Reported: the slowest frame and the mean,
 // by the wall clock and by the thread's own CPU time (steadier on a busy
 // machine), in milliseconds. Off screen (SDL's software renderer) and in a
@@ -60,12 +61,12 @@ public:
         _cpuTotal += cpu;
         ++_frames;
     }
-    void Report(benchmark::State& state) const {
+    void Report(benchmark::State& state, const std::string& prefix = "") const {
         const double n = _frames ? static_cast<double>(_frames) : 1.0;
-        state.counters["slowest_ms"] = _slowest;
-        state.counters["slowest_cpu_ms"] = _cpuSlowest;
-        state.counters["mean_ms"] = _total / n;
-        state.counters["mean_cpu_ms"] = _cpuTotal / n;
+        state.counters[prefix + "slowest_ms"] = _slowest;
+        state.counters[prefix + "slowest_cpu_ms"] = _cpuSlowest;
+        state.counters[prefix + "mean_ms"] = _total / n;
+        state.counters[prefix + "mean_cpu_ms"] = _cpuTotal / n;
     }
 
 private:
@@ -102,12 +103,14 @@ public:
 
     Runtime& Rt() { return *_runtime; }
 
-    // A press on the current question's right answer, as a finger would.
-    static bool PressRightAnswer(UiSystem& ui) {
+    // A press on the current question's right (or a wrong) answer, as a finger would.
+    static bool PressAnswer(UiSystem& ui, bool right = true) {
         const auto& question = sv::ServiceLocator::Current().Get<sv::GameHost>()->CurrentQuestion();
         if (!question) return false;
+        const int rightId = question->GetRightAnswerID();
+        const int id = right ? rightId : (rightId + 1) % 4;
         std::string error;
-        const auto target = ui.Find("name=AnswerWidget" + std::to_string(question->GetRightAnswerID()), true, error);
+        const auto target = ui.Find("name=AnswerWidget" + std::to_string(id), true, error);
         if (!target) return false;
         ui.Input().Push(InputEvent::PointerDown(target->center));
         ui.Input().Push(InputEvent::PointerUp(target->center));
@@ -127,7 +130,7 @@ void AnswerReveals(benchmark::State& state, Runtime& rt, UiSystem& ui, const std
         state.PauseTiming();
         rt.LoadSceneNow(sc::GAME_SCENE_NAME);
         for (int i = 0; i < 60; ++i) frame();
-        if (!GameBenchStage::PressRightAnswer(ui)) {
+        if (!GameBenchStage::PressAnswer(ui)) {
             state.SkipWithError("the right answer cannot be pressed");
             return;
         }
@@ -136,6 +139,30 @@ void AnswerReveals(benchmark::State& state, Runtime& rt, UiSystem& ui, const std
         while (rt.NowMicros() < until) times.Time(frame);
     }
     times.Report(state);
+}
+
+// Each iteration: a fresh game scene (not timed), a wrong answer on the
+// first question, and every frame until the game-over view stands behind
+// the house ad. The first iteration shows the game-over view for the first
+// time; the later ones find its art already made.
+void LostToGameOver(benchmark::State& state, Runtime& rt, UiSystem& ui, const std::function<void()>& frame) {
+    FrameTimes first, later;
+    bool isFirst = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rt.LoadSceneNow(sc::GAME_SCENE_NAME);
+        for (int i = 0; i < 60; ++i) frame();
+        if (!GameBenchStage::PressAnswer(ui, false)) {
+            state.SkipWithError("a wrong answer cannot be pressed");
+            return;
+        }
+        state.ResumeTiming();
+        const std::int64_t until = rt.NowMicros() + 7'000'000;
+        while (rt.NowMicros() < until) (isFirst ? first : later).Time(frame);
+        isFirst = false;
+    }
+    first.Report(state, "first_");
+    later.Report(state, "later_");
 }
 
 // Each iteration: the progress list slides in (timed, 1 s), then out again (not timed).
@@ -213,11 +240,13 @@ void Windowed(benchmark::State& state, Case run) {
 }
 
 void Reveal(benchmark::State& s, Runtime& rt, UiSystem& ui, const std::function<void()>& f) { AnswerReveals(s, rt, ui, f); }
+void Lost(benchmark::State& s, Runtime& rt, UiSystem& ui, const std::function<void()>& f) { LostToGameOver(s, rt, ui, f); }
 void Slide(benchmark::State& s, Runtime& rt, UiSystem&, const std::function<void()>& f) { SideDialogSlides(s, rt, f); }
 void Switch(benchmark::State& s, Runtime& rt, UiSystem&, const std::function<void()>& f) { MenuToGame(s, rt, f); }
 
 void BM_GameRevealFrameHeadless(benchmark::State& state) { Headless(state, Reveal); }
 void BM_GameSideDialogFrameHeadless(benchmark::State& state) { Headless(state, Slide); }
+void BM_GameLostToGameOverHeadless(benchmark::State& state) { Headless(state, Lost); }
 void BM_MenuToGameFirstFrameHeadless(benchmark::State& state) { Headless(state, Switch); }
 void BM_GameRevealFrameWindow(benchmark::State& state) { Windowed(state, Reveal); }
 void BM_GameSideDialogFrameWindow(benchmark::State& state) { Windowed(state, Slide); }
@@ -225,6 +254,7 @@ void BM_MenuToGameFirstFrameWindow(benchmark::State& state) { Windowed(state, Sw
 
 BENCHMARK(BM_GameRevealFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GameSideDialogFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GameLostToGameOverHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MenuToGameFirstFrameHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GameRevealFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GameSideDialogFrameWindow)->Unit(benchmark::kMillisecond)->Iterations(3);

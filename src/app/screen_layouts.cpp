@@ -40,6 +40,7 @@ const ScreenLayout& LandscapeLayout() {
         .lifelineSize = {198.0f, 132.0f},
         .lifelineIconSize = 88.0f,
         .gameOverWidth = 1140.0f,
+        .gameOverFaceHeight = 840.0f,
         .gameOverButtonSize = {540.0f, 92.0f},
         .prizeSize = 84.0f,
         .quoteSize = 34.0f,

@@ -176,6 +176,7 @@ struct ScreenLayout {
     // The game-over view: its panel's width (the height follows the content),
     // its buttons, the prize and quote text, the wallet plate in the corner.
     float gameOverWidth = 960.0f;
+    float gameOverFaceHeight = 1050.0f;  // the panel's picture is made this tall and scaled to the panel
     platform::Vec2 gameOverButtonSize{620.0f, 120.0f};
     float prizeSize = 112.0f;
     float quoteSize = 40.0f;
