@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -52,6 +53,8 @@ struct Orientation {
     std::vector<std::string> flags;
     int stored;  // settingsScreenOrientation: 0 portrait, 1 landscape
 };
+
+void PrintTo(const Orientation& orientation, std::ostream* out) { *out << orientation.name; }
 
 class GameE2E : public ::testing::TestWithParam<Orientation> {
 protected:
