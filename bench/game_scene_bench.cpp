@@ -189,9 +189,10 @@ void SideDialogSlides(benchmark::State& state, Runtime& rt, const std::function<
 }
 
 // Each iteration: the menu scene standing (not timed), then the game scene
-// asked for as the menu asks, timed to the end of its first frame.
+// asked for as the menu asks, timed to the end of its first frame. The first
+// switch rasterises the game's art; the later ones find it made.
 void MenuToGame(benchmark::State& state, Runtime& rt, const std::function<void()>& frame) {
-    double slowest = 0, cpuSlowest = 0;
+    double slowest = 0, cpuSlowest = 0, first = -1, cpuFirst = -1;
     for (auto _ : state) {
         state.PauseTiming();
         rt.LoadSceneNow(sc::MENU_SCENE_NAME);
@@ -206,15 +207,24 @@ void MenuToGame(benchmark::State& state, Runtime& rt, const std::function<void()
             ++frames;
         }
         frame();  // the game scene's first frame
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        cpuSlowest = std::max(cpuSlowest, ThreadCpuMs() - cpuStart);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const double cpu = ThreadCpuMs() - cpuStart;
+        if (first < 0) {
+            first = ms;
+            cpuFirst = cpu;
+        } else {
+            slowest = std::max(slowest, ms);
+            cpuSlowest = std::max(cpuSlowest, cpu);
+        }
         if (rt.Scenes().ActiveSceneName() != sc::GAME_SCENE_NAME) {
             state.SkipWithError("the game scene did not load");
             return;
         }
     }
-    state.counters["slowest_ms"] = slowest;
-    state.counters["slowest_cpu_ms"] = cpuSlowest;
+    state.counters["first_ms"] = first;
+    state.counters["first_cpu_ms"] = cpuFirst;
+    state.counters["later_slowest_ms"] = slowest;
+    state.counters["later_slowest_cpu_ms"] = cpuSlowest;
 }
 
 using Case = void (*)(benchmark::State&, Runtime&, UiSystem&, const std::function<void()>&);
