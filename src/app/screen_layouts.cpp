@@ -56,6 +56,7 @@ const ScreenLayout& LandscapeLayout() {
                        .tryButtonSize = {300.0f, 104.0f}, .buyButtonSize = {330.0f, 104.0f}, .infoButtonSize = {124.0f, 104.0f},
                        .socketSize = 124.0f, .arrowSize = {64.0f, 96.0f}, .backButtonSize = {220.0f, 88.0f}},
         .gameView = {.background = "game/gameview_background_landscape",
+                     .questionPlateMiddle = "game/question_plate_middle_landscape",
                      .exitButton = {{0.0f, 1.0f}, {40.0f, -36.0f}, {110.0f, 110.0f}},
                      .progressButton = {{1.0f, 1.0f}, {-40.0f, -36.0f}, {110.0f, 110.0f}},
                      .stopButton = {{1.0f, 1.0f}, {-174.0f, -36.0f}, {460.0f, 110.0f}},

@@ -101,6 +101,8 @@ struct ScreenArea {
 // `answerColumns` columns, row by row.
 struct GameViewLayout {
     const char* background = "game/gameview_background";
+    // The question plate's band, in about the proportions it shows in (it is rasterised to cover its place).
+    const char* questionPlateMiddle = "game/question_plate_middle";
     ScreenArea exitButton{{0.0f, 1.0f}, {48.0f, -48.0f}, {120.0f, 120.0f}};
     ScreenArea progressButton{{1.0f, 1.0f}, {-48.0f, -48.0f}, {120.0f, 120.0f}};
     ScreenArea stopButton{{0.5f, 1.0f}, {0.0f, -48.0f}, {500.0f, 120.0f}};
