@@ -90,7 +90,11 @@ public:
                 continue;
             }
             EXPECT_FALSE((*answer)["text"].get<std::string>().empty()) << name;
-            (*answer)["text"] == found->second ? right = name : wrong = name;
+            if ((*answer)["text"] == found->second) {
+                right = name;
+            } else {
+                wrong = name;
+            }
         }
         EXPECT_FALSE(right.empty()) << "the right answer is not among the four: " << found->second;
         return {right, wrong};

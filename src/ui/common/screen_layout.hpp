@@ -101,6 +101,8 @@ struct ScreenArea {
 // `answerColumns` columns, row by row.
 struct GameViewLayout {
     const char* background = "game/gameview_background";
+    // The question plate's band, in about the proportions it shows in (it is rasterised to cover its place).
+    const char* questionPlateMiddle = "game/question_plate_middle";
     ScreenArea exitButton{{0.0f, 1.0f}, {48.0f, -48.0f}, {120.0f, 120.0f}};
     ScreenArea progressButton{{1.0f, 1.0f}, {-48.0f, -48.0f}, {120.0f, 120.0f}};
     ScreenArea stopButton{{0.5f, 1.0f}, {0.0f, -48.0f}, {500.0f, 120.0f}};
@@ -191,6 +193,7 @@ struct ScreenLayout {
     // The game-over view: its panel's width (the height follows the content),
     // its buttons, the prize and quote text, the wallet plate in the corner.
     float gameOverWidth = 960.0f;
+    float gameOverFaceHeight = 1050.0f;  // the panel's picture is made this tall and scaled to the panel
     platform::Vec2 gameOverButtonSize{620.0f, 120.0f};
     float prizeSize = 112.0f;
     float quoteSize = 40.0f;

@@ -17,6 +17,7 @@
 #include "ui/game/game_over_view.hpp"
 #include "ui/game/loading_button_icon.hpp"
 #include "ui/game/quote_element.hpp"
+#include "ui/game/stretched_face.hpp"
 #include "ui/game/try_collection_dialog.hpp"
 
 namespace sv {
@@ -59,7 +60,13 @@ std::unique_ptr<platform::SceneObject> BuildGameOverView(const ScreenLayout& lay
     auto root = std::make_unique<platform::SceneObject>("GameOverView");
     root->SetActive(false);
     root->AddComponent<platform::Canvas>();
-    kit::MakePicture(*root, {.sprite = Sprite("game/gameover_backdrop"), .raycastTarget = true});
+    kit::MakePicture(*root, {.color = palette::Clear, .raycastTarget = true});  // the view takes stray taps
+    // The game's own stage, as the game view draws it (half size, doubled):
+    // its raster is made already when the game ends.
+    platform::SceneObject& backdrop = kit::Child(*root, "Backdrop", {.anchorMin = {0.25f, 0.25f},
+                                                                     .anchorMax = {0.75f, 0.75f}, .size = {0.0f, 0.0f}});
+    backdrop.Transform().localScale = {2.0f, 2.0f};
+    kit::MakePicture(backdrop, {.sprite = Sprite(layout.gameView.background)});
     auto& view = root->AddComponent<GameOverView>();
 
     BuildMoneyPanel(*root, layout);
@@ -67,10 +74,12 @@ std::unique_ptr<platform::SceneObject> BuildGameOverView(const ScreenLayout& lay
     const float pad = layout.dialogPadding;
     platform::SceneObject& panel = kit::Child(*root, "Panel", kit::Centered({layout.gameOverWidth, 400.0f},
                                                                           {0, -layout.walletSize.y * 0.35f}));
-    // The panel's face fills it without asking the layout for its picture's own size.
+    // The panel's face covers it without asking the layout for its picture's
+    // own size, from one raster whatever the panel's height.
     platform::SceneObject& face = kit::Child(panel, "PanelFace");
     kit::IgnoreLayout(face);
     kit::MakePicture(face, {.sprite = Sprite("game/gameover_panel"), .raycastTarget = true});
+    face.AddComponent<StretchedFace>(layout.gameOverFaceHeight);
     kit::MakeColumn(panel, {.spacing = layout.dialogSpacing, .padding = {pad * 1.4f, pad * 1.4f, pad * 1.5f, pad * 1.5f},
                             .align = TextAnchor::UpperCenter, .expandWidth = true});
     panel.AddComponent<platform::ContentSizeFitter>().verticalFit =

@@ -114,7 +114,7 @@ std::unique_ptr<platform::SceneObject> BuildQuestionWidget(const ScreenLayout& l
     kit::PreferSize(*root, size.x, size.y);
     // A plate of any width: two end caps at their own proportions and a band
     // stretched between them, tucked under the caps so no seam shows.
-    kit::Picture(*root, "QuestionPlateMiddle", {.sprite = Sprite("game/question_plate_middle")},
+    kit::Picture(*root, "QuestionPlateMiddle", {.sprite = Sprite(layout.gameView.questionPlateMiddle)},
                  kit::FillWith({cap - 2.0f, cap - 2.0f, 0.0f, 0.0f}));
     kit::Picture(*root, "QuestionPlateLeft", {.sprite = Sprite("game/question_plate_left")},
                  kit::At({0.0f, 0.5f}, {cap, h}));

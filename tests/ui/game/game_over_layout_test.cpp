@@ -1,10 +1,12 @@
 // The game-over view's fullest state lays out on screen in both orientations:
 // the top prize, the longest quote and author the content allows, play again
 // with the trial games left and the exit, all inside the panel, the panel on
-// screen and clear of the wallet.
+// screen and clear of the wallet; its face covers it from one raster size
+// whatever the quote makes its height.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/scene/scene_object.hpp"
@@ -13,6 +15,7 @@
 #include "platform/ui/ui_system.hpp"
 #include "ui/common/money_format.hpp"
 #include "ui/game/game_over_stage.hpp"
+#include "ui/game/stretched_face.hpp"
 
 namespace game_ui_test {
 namespace {
@@ -24,6 +27,11 @@ using platform::RectGeometry;
 const std::string kLongestQuote =
     "О сколько нам открытий чудных готовят просвещенья дух, и опыт, сын ошибок трудных, и гений, парадоксов друг, "
     "и случай, бог изобретатель. Так писал великий поэт.";
+
+bool Covers(const Rect& a, const Rect& b) {
+    return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f && std::abs(a.xMax() - b.xMax()) < 0.5f &&
+           std::abs(a.yMax() - b.yMax()) < 0.5f;
+}
 
 bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.xMax() <= outer.xMax() + 0.5f &&
@@ -62,6 +70,21 @@ TEST(GameOverLayout, TheFullestStateFitsTheScreenInBothOrientations) {
             auto* text = stage.Find(name).GetComponent<platform::Text>();
             EXPECT_GE(RectGeometry::Size(text->Object()).y + 0.5f, text->PreferredSize(1)) << name;
         }
+
+        // The face covers the panel at its longest and at its shortest, laid
+        // out at one size (so rasterised once) and scaled to the panel.
+        platform::SceneObject& face = stage.Find("PanelFace");
+        const sv::StretchedFace* stretched = face.GetComponent<sv::StretchedFace>();
+        ASSERT_NE(stretched, nullptr);
+        const float designHeight = stretched->DesignHeight();
+        EXPECT_TRUE(Covers(RectGeometry::CanvasRect(face), panel));
+        EXPECT_FLOAT_EQ(RectGeometry::Size(face).y, designHeight);
+        stage.Find("QouteText").GetComponent<platform::Text>()->text = "Коротко.";
+        ui.Refresh();
+        const Rect shorter = RectGeometry::CanvasRect(stage.Find("Panel"));
+        EXPECT_LT(shorter.height, panel.height - 1.0f);
+        EXPECT_TRUE(Covers(RectGeometry::CanvasRect(face), shorter));
+        EXPECT_FLOAT_EQ(RectGeometry::Size(face).y, designHeight);
     }
 }
 
