@@ -2,6 +2,7 @@
 
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/screen_table.hpp"
+#include "platform/fx/dissolve.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/common/buttons_builder.hpp"
@@ -31,6 +32,11 @@
 #include "ui/menu/select_lifelines_templates.hpp"
 #include "ui/menu/select_lifelines_view.hpp"
 #include "ui/menu/about_lifelines_dialog.hpp"
+#include "ui/menu/game_cover_templates.hpp"
+#include "ui/menu/history_game_cover.hpp"
+#include "ui/menu/literature_game_cover.hpp"
+#include "ui/menu/music_game_cover.hpp"
+#include "ui/menu/vantor_game_cover.hpp"
 #include "ui/menu/select_game_templates.hpp"
 #include "ui/menu/select_game_view.hpp"
 #include "ui/menu/start_screen_templates.hpp"
@@ -111,6 +117,12 @@ const SceneTable& GameTable() {
     return table;
 }
 
+TemplateRow CoverMiniature(std::string_view collection) {
+    return TemplateRow::Of<platform::Button>(GameCoverMiniaturePath(collection), [collection](const ScreenLayout& l) {
+        return BuildGameCoverMiniature(l, collection);
+    });
+}
+
 // The menu scene's screens: the start screen first.
 const SceneTable& MenuTable() {
     static const SceneTable table{
@@ -119,6 +131,13 @@ const SceneTable& MenuTable() {
                   ViewRow::Of<SelectLifelinesView>(BuildSelectLifelinesView)},
         .dialogs = {DialogRow::Of<WhatsNewDialog>("[Modal] Whats New", BuildWhatsNewDialog),
                     DialogRow::Of<AboutLifelinesDialog>("[Modal] About Lifelines", BuildAboutLifelinesDialog)},
+        .templates = {TemplateRow::Of<VantorGameCover>(GameCoverPath("vantor"), BuildVantorGameCover),
+                      TemplateRow::Of<HistoryGameCover>(GameCoverPath("history"), BuildHistoryGameCover),
+                      TemplateRow::Of<LiteratureGameCover, platform::Dissolve>(GameCoverPath("literature"),
+                                                                               BuildLiteratureGameCover),
+                      TemplateRow::Of<MusicGameCover>(GameCoverPath("music"), BuildMusicGameCover),
+                      CoverMiniature("vantor"), CoverMiniature("history"), CoverMiniature("literature"),
+                      CoverMiniature("music")},
     };
     return table;
 }
