@@ -19,6 +19,8 @@
 #include "ui/common/views_manager.hpp"
 #include "ui/game/drag_select.hpp"
 #include "ui/game/lifeline_element.hpp"
+#include "ui/menu/game_select_wheel_element.hpp"
+#include "ui/menu/select_game_view.hpp"
 
 namespace sv {
 
@@ -101,8 +103,19 @@ void SelectLifelinesView::Show() {
         _shownOnce = true;
         RestoreRemembered();
     }
+    ShowWheelBeside();
     View::Show();
     ShowSelectionState();
+}
+
+// The chosen collection's wheel, with its miniature, stays up beside the
+// chosen sockets (the collection view hid it when it left).
+void SelectLifelinesView::ShowWheelBeside() {
+    SelectGameView* collections = ViewsManager::GetView<SelectGameView>();
+    platform::SceneObject* wheel = collections ? collections->GameSelectWheel() : nullptr;
+    if (!wheel) return;
+    if (auto* element = wheel->GetComponent<GameSelectWheelElement>()) element->StandBesideLifelines(true);
+    wheel->SetActive(true);
 }
 
 void SelectLifelinesView::Hide() {

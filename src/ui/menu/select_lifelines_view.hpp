@@ -76,6 +76,7 @@ private:
     void UpdateNextSocket();
     void PublishSelectionState();
     void ShowSelectionState();
+    void ShowWheelBeside();
     int ChosenCount() const;
 
     EventBus* _eventBus = nullptr;
