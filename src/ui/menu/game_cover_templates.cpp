@@ -121,7 +121,7 @@ std::unique_ptr<SceneObject> BuildHistoryGameCover(const ScreenLayout& layout) {
         for (const Card& card : stacks[side]) {
             SceneObject& plate = kit::Picture(holder, std::string(card.picture) + "Card", {.sprite = Art("history_card")})
                                      .Object();
-            plate.Transform().localRotation = card.tilt;
+            plate.Transform().anchoredPosition = {card.tilt * cardSize.x * 0.012f, 0};
             kit::Picture(plate, std::string(card.picture) + "Picture", {.sprite = Art(card.picture)},
                          kit::Centered({cardSize.x * 0.82f, cardSize.x * 0.82f}));
         }

@@ -205,7 +205,7 @@ std::unique_ptr<platform::SceneObject> BuildSelectGameView(const ScreenLayout& l
     auto root = std::make_unique<platform::SceneObject>("SelectGameView");
     root->SetActive(false);
     root->AddComponent<platform::Canvas>();
-    kit::MakePicture(*root, {.color = palette::Background, .raycastTarget = true});
+    kit::MakePicture(*root, {.color = palette::Clear, .raycastTarget = true});
     // The backdrop, a little wider than the screen: it drifts with the carousel.
     platform::SceneObject& backdrop = kit::Child(*root, "Backdrop", kit::Fill(-g.backdropReach));
     kit::MakePicture(backdrop, {.sprite = Sprite("menu/select_backdrop")});
