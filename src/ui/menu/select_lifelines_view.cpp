@@ -199,8 +199,10 @@ void SelectLifelinesView::moveLifelineToSocket(int lifelineId, SceneObject& sock
             SceneObject* o = flying.Get();
             SceneObject* home = destination.Get();
             if (!o || !home) return;
-            o->Transform().localScale = home->Transform().localScale;
+            // It flew at the socket's scale; under the socket it takes that
+            // scale from its parent, so it keeps its size on screen.
             RectGeometry::SetParentKeepingPosition(*o, *home);
+            o->Transform().localScale = {1.0f, 1.0f};
             o->Transform().anchoredPosition = {0.0f, 0.0f};
         });
     _flights[static_cast<std::size_t>(lifelineId)] = flight;
@@ -213,7 +215,7 @@ void SelectLifelinesView::PutIntoSocket(int lifelineId, int socket) {
     if (!target || !lifeline) return;
     element->SetParent(*target);
     element->Transform().anchoredPosition = {0.0f, 0.0f};
-    element->Transform().localScale = target->Transform().localScale;
+    element->Transform().localScale = {1.0f, 1.0f};  // the socket's own scale sizes it
     _selectedLifelinesIds[lifelineId] = socket;
     _selectedLifelines[static_cast<std::size_t>(socket)] = lifeline;
 }
