@@ -1,7 +1,7 @@
 // A swipe through the collection carousel at 1080x1920, headless: the menu
 // scene on the collection selection, the carousel snapping one cover on
 // (then back) while the centred cover animates (the literature pages
-// dissolving, the record turning) and the backdrop drifts. Every frame is
+// dissolving, the atlas turning) and the backdrop drifts. Every frame is
 // drawn as a window draws it. Reported: the slowest and the mean frame in
 // milliseconds, by the wall clock and by the thread's own CPU time; the
 // benchmark's own time is one swipe of 30 frames.
@@ -48,11 +48,14 @@ void BM_CarouselSwipeHeadless(benchmark::State& state) {
         runtime->LoadSceneNow(sv::StringConstants::MENU_SCENE_NAME);
         for (int i = 0; i < 5; ++i) runtime->RunFrame();
         sv::ViewsManager::Show<sv::SelectGameView>(false);
-        // Every cover centred once, so the sprites are made before the timing.
+        // Every cover centred once, so the sprites are made before the timing,
+        // the literature pages long enough for each to dissolve once (a page's
+        // first dissolve makes its noise, a one-off cost per page).
         platform::ScrollSnap* snap = sv::ViewsManager::GetView<sv::SelectGameView>()->_scrollSnap.Get();
         for (int panel : {2, 3, 1}) {
             snap->GoToPanel(panel);
-            for (int i = 0; i < 40; ++i) runtime->RunFrame();
+            const int frames = panel == 2 ? 60 * 11 : 40;
+            for (int i = 0; i < frames; ++i) runtime->RunFrame();
         }
         double slowest = 0, cpuSlowest = 0, total = 0;
         long frames = 0;
