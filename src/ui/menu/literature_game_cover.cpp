@@ -29,12 +29,14 @@ platform::Dissolve* LiteratureGameCover::TopPicture() const {
 
 platform::Routine LiteratureGameCover::PlaySlideShow() {
     // A step is passed only once its wait is over, so a routine made again
-    // after the old one ended goes on with the same step.
+    // after the old one ended goes on with the same step; a wait passes its
+    // step on only if nothing else moved it meanwhile (a pause finishes a
+    // dissolve under way).
     for (;;) {
         switch (_step) {
             case Step::FirstWait:
                 co_await platform::Wait(slideShowDuration);
-                _step = Step::Switch;
+                if (_step == Step::FirstWait) _step = Step::Switch;
                 break;
             case Step::Switch:
                 SwitchImages();
@@ -42,7 +44,7 @@ platform::Routine LiteratureGameCover::PlaySlideShow() {
                 break;
             case Step::Dissolving:
                 co_await platform::Wait(slideSwitchAnimationDuration);
-                _step = Step::MoveToBack;
+                if (_step == Step::Dissolving) _step = Step::MoveToBack;
                 break;
             case Step::MoveToBack:
                 MoveImageToBack();
@@ -50,7 +52,7 @@ platform::Routine LiteratureGameCover::PlaySlideShow() {
                 break;
             case Step::Showing:
                 co_await platform::Wait(slideShowDuration);
-                _step = Step::Switch;
+                if (_step == Step::Showing) _step = Step::Switch;
                 break;
         }
     }
@@ -91,7 +93,6 @@ bool LiteratureGameCover::SlideShowRunning() const {
 }
 
 void LiteratureGameCover::StartAnimations() {
-    _dissolve.Play();
     if (!platform::RoutineScheduler::HasCurrent()) return;
     platform::RoutineScheduler& scheduler = platform::RoutineScheduler::Current();
     if (scheduler.IsRunning(_playSlideShow)) {
@@ -102,12 +103,17 @@ void LiteratureGameCover::StartAnimations() {
 }
 
 void LiteratureGameCover::PauseAnimations() {
-    _dissolve.Pause();
     if (platform::RoutineScheduler::HasCurrent()) platform::RoutineScheduler::Current().Pause(_playSlideShow);
+    // A page caught half-dissolved would stand there in shreds: it finishes
+    // at once, goes to the back whole, and the slideshow goes on from there.
+    if (_step == Step::Dissolving || _step == Step::MoveToBack) {
+        MoveImageToBack();
+        _step = Step::Showing;
+    }
 }
 
 void LiteratureGameCover::StopAnimations() {
-    _dissolve.Pause();
+    PauseAnimations();
     StopRoutine(_playSlideShow);
     _playSlideShow = {};
 }

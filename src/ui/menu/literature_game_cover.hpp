@@ -6,8 +6,9 @@
 // picture is the second-to-last child. Each picture is a Dissolve.
 //
 // The slideshow continues where it stopped: paused while the cover is not
-// centred, and picked up in the same step when it is again (also after the
-// view was hidden, which ends the routine itself).
+// centred (a page dissolving then finishes at once and goes to the back),
+// and picked up in the same step when it is again (also after the view was
+// hidden, which ends the routine itself).
 
 #include "platform/scene/handle.hpp"
 #include "platform/scene/routine.hpp"

@@ -112,40 +112,49 @@ TEST(GameCovers, TheLiteratureSlideshowGoesOnWhereItStopped) {
     CoverStage stage(2);
     auto& cover = stage.Cover<sv::LiteratureGameCover>(2);
     using Step = sv::LiteratureGameCover::Step;
+    platform::SceneObject& slides = *cover.slides.Get();
     // 1 s whole, then the top picture dissolves over 1.4 s.
     stage.Advance(1.5);
     ASSERT_EQ(cover.CurrentStep(), Step::Dissolving);
     platform::Dissolve* dissolving = cover.TopPicture();
-    const float factor = dissolving->Factor();
-    EXPECT_GT(factor, 0.2f);
-    EXPECT_LT(factor, 0.6f);
+    EXPECT_GT(dissolving->Factor(), 0.2f);
+    EXPECT_LT(dissolving->Factor(), 0.6f);
 
-    // Moved off the centre: it holds where it is.
+    // Moved off the centre: the page under way finishes at once (to the
+    // back, whole), and nothing moves after that.
     cover.Disable();
-    stage.Advance(3.0);
-    EXPECT_EQ(cover.CurrentStep(), Step::Dissolving);
-    EXPECT_EQ(dissolving->Factor(), factor);
-    EXPECT_EQ(cover.TopPicture(), dissolving);
-
-    // Centred again: the same picture goes to the back, whole, rather than
-    // the slideshow beginning again with its first wait.
-    cover.Enable();
-    stage.Advance(0.1);
     EXPECT_EQ(cover.CurrentStep(), Step::Showing);
-    EXPECT_EQ(cover.slides.Get()->Child(0), &dissolving->Object());
+    EXPECT_EQ(slides.Child(0), &dissolving->Object());
     EXPECT_EQ(dissolving->Factor(), 0.0f);
+    platform::Dissolve* next = cover.TopPicture();
+    stage.Advance(3.0);
+    EXPECT_EQ(cover.TopPicture(), next);
+    EXPECT_EQ(next->Factor(), 0.0f);
+
+    // Centred again: the next page shows its second and then dissolves; the
+    // slideshow does not begin again with its first page.
+    cover.Enable();
+    stage.Advance(0.5);
+    EXPECT_EQ(cover.CurrentStep(), Step::Showing);
+    stage.Advance(1.0);
+    EXPECT_EQ(cover.CurrentStep(), Step::Dissolving);
+    EXPECT_EQ(cover.TopPicture(), next);
+    EXPECT_GT(next->Factor(), 0.0f);
 
     // The view hidden and shown again ends the routine itself; the new one
-    // takes up the same step (the next picture dissolves after 1 s).
+    // takes up from the same place.
     sv::ViewsManager::Show<sv::StartScreenView>(false);
     stage.Advance(2.0);
     EXPECT_FALSE(cover.SlideShowRunning());
     EXPECT_EQ(cover.CurrentStep(), Step::Showing);
+    EXPECT_EQ(slides.Child(0), &next->Object());
+    platform::Dissolve* third = cover.TopPicture();
     sv::ViewsManager::Show<sv::SelectGameView>(false);
     stage.Advance(1.2);
     EXPECT_TRUE(cover.SlideShowRunning());
     EXPECT_EQ(cover.CurrentStep(), Step::Dissolving);
-    EXPECT_GT(cover.TopPicture()->Factor(), 0.0f);
+    EXPECT_EQ(cover.TopPicture(), third);
+    EXPECT_GT(third->Factor(), 0.0f);
 }
 
 TEST(GameCovers, TheHistorySlideshowGoesOnWhereItStopped) {
