@@ -13,6 +13,8 @@
 #include "platform/fx/dissolve.hpp"
 #include "platform/scene/routine.hpp"
 #include "platform/scene/scene_object.hpp"
+#include "platform/ui/rect_geometry.hpp"
+#include "platform/ui/scroll_snap.hpp"
 #include "support/fake_ads_sdk.hpp"
 #include "support/fake_game_services_sdk.hpp"
 #include "support/test_runtime.hpp"
@@ -50,6 +52,10 @@ public:
         return *cover;
     }
     void Advance(double seconds) { _rt.Advance(seconds); }
+    platform::ScrollSnap& Carousel() { return *sv::ViewsManager::GetView<sv::SelectGameView>()->_scrollSnap.Get(); }
+    platform::SceneObject& Backdrop() {
+        return *sv::ViewsManager::GetView<sv::SelectGameView>()->Object().FindChild("Backdrop");
+    }
 
 private:
     testing_support::ScopedFakeAdsSdk _ads;
@@ -201,6 +207,26 @@ TEST(GameCovers, AHistoryStackChangesItsTopPictureUnlessItHasOnlyOne) {
             EXPECT_EQ(Order(other), untouched);
             EXPECT_EQ(cover.NextImageSideIsLeft(), !leftTurn);
         }
+    }
+}
+
+TEST(GameCovers, TheBackdropDriftsAgainstTheCarouselAndNeverShowsItsEdge) {
+    CoverStage stage(0);
+    platform::SceneObject& backdrop = stage.Backdrop();
+    const platform::SceneObject& view = *backdrop.Parent();
+    float last = backdrop.Transform().anchoredPosition.x;
+    for (int panel = 1; panel < 4; ++panel) {
+        SCOPED_TRACE("panel " + std::to_string(panel));
+        stage.Carousel().GoToPanel(panel);
+        stage.Advance(1.0);
+        const float x = backdrop.Transform().anchoredPosition.x;
+        EXPECT_LT(x, last);  // the covers move left, the stage behind them a little less
+        EXPECT_GT(x, -60.0f);
+        last = x;
+        const platform::Rect shown = platform::RectGeometry::CanvasRect(backdrop);
+        const platform::Rect screen = platform::RectGeometry::CanvasRect(view);
+        EXPECT_LE(shown.x, screen.x);
+        EXPECT_GE(shown.x + shown.width, screen.x + screen.width);
     }
 }
 
