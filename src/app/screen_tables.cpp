@@ -2,6 +2,7 @@
 
 #include "app/gallery/gallery_dialogs.hpp"
 #include "app/screen_table.hpp"
+#include "platform/fx/dissolve.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "ui/common/buttons_builder.hpp"
@@ -33,6 +34,11 @@
 #include "ui/menu/about_game_dialog.hpp"
 #include "ui/menu/about_game_dialog_template.hpp"
 #include "ui/menu/about_lifelines_dialog.hpp"
+#include "ui/menu/game_cover_templates.hpp"
+#include "ui/menu/history_game_cover.hpp"
+#include "ui/menu/literature_game_cover.hpp"
+#include "ui/menu/music_game_cover.hpp"
+#include "ui/menu/vantor_game_cover.hpp"
 #include "ui/menu/select_game_templates.hpp"
 #include "ui/menu/select_game_view.hpp"
 #include "ui/menu/settings_aside_dialog.hpp"
@@ -117,6 +123,12 @@ const SceneTable& GameTable() {
     return table;
 }
 
+TemplateRow CoverMiniature(std::string_view collection) {
+    return TemplateRow::Of<platform::Button>(GameCoverMiniaturePath(collection), [collection](const ScreenLayout& l) {
+        return BuildGameCoverMiniature(l, collection);
+    });
+}
+
 // The menu scene's screens: the start screen first.
 const SceneTable& MenuTable() {
     static const SceneTable table{
@@ -136,6 +148,13 @@ const SceneTable& MenuTable() {
                                                                  BuildTutorialSelectLifelinesDialog),
                     DialogRow::Of<TutorialSelectLifelinesDialogPortrait>(kTutorialLifelinesPortraitTemplate,
                                                                          BuildTutorialSelectLifelinesDialogPortrait)},
+        .templates = {TemplateRow::Of<VantorGameCover>(GameCoverPath("vantor"), BuildVantorGameCover),
+                      TemplateRow::Of<HistoryGameCover>(GameCoverPath("history"), BuildHistoryGameCover),
+                      TemplateRow::Of<LiteratureGameCover, platform::Dissolve>(GameCoverPath("literature"),
+                                                                               BuildLiteratureGameCover),
+                      TemplateRow::Of<MusicGameCover>(GameCoverPath("music"), BuildMusicGameCover),
+                      CoverMiniature("vantor"), CoverMiniature("history"), CoverMiniature("literature"),
+                      CoverMiniature("music")},
     };
     return table;
 }

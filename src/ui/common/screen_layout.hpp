@@ -44,15 +44,19 @@ struct DragSelectLayout {
 };
 
 // The menu's choice of lifelines and difficulty: the three chosen sockets on
-// a panel under the title, a line saying what to do next, the five home
-// sockets in rows, and the difficulty selector with a note under each target.
+// a panel under the title with the collection's wheel beside it, a line
+// saying what to do next, the five home sockets in rows, and the difficulty
+// selector with a note under each target.
 // Offsets are from the top of the screen to a block's top edge.
 struct SelectLifelinesLayout {
     platform::Vec2 backButtonSize{250.0f, 110.0f};
     float chosenTop = 250.0f;
-    platform::Vec2 chosenPanel{984.0f, 380.0f};
-    float chosenSpacing = 56.0f;  // between the chosen sockets
-    float chosenScale = 1.0f;     // a lifeline in a chosen socket, to its size at home
+    platform::Vec2 chosenPanel{624.0f, 380.0f};
+    float chosenSpacing = 18.0f;  // between the chosen sockets
+    float chosenScale = 0.8f;     // a lifeline in a chosen socket, to its size at home
+    float chosenX = 180.0f;       // the chosen panel's middle, right of the screen's middle
+    float wheelSize = 340.0f;     // the collection's wheel left of the panel, level with its top
+    float wheelX = -322.0f;       // the wheel's middle, from the screen's middle
     float numberSize = 72.0f;     // the number an empty chosen socket shows
     float hintTop = 690.0f;
     float hintSize = 36.0f;
@@ -75,6 +79,8 @@ struct SelectGameLayout {
     platform::Vec2 coverSize{600.0f, 780.0f};
     float panelStep = 660.0f;  // between the covers' centres
     float sink = 70.0f;        // how much lower a cover one panel off the centre sits
+    float backdropDrift = 14.0f;  // how far the backdrop moves against the carousel, per cover
+    float backdropReach = 28.0f;  // the most it moves either way (it is this much wider each side)
     float coverTitleSize = 64.0f;
     float coverTextSize = 34.0f;
     float wheelSize = 400.0f;

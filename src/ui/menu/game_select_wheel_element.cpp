@@ -236,10 +236,25 @@ void GameSelectWheelElement::HideButtons() {
 }
 
 void GameSelectWheelElement::SetLifelinesShown(bool shown) {
-    // The sockets take the place of the collection's buttons (the info button included).
-    SetShown(layoutControls, !shown);
-    SetShown(lifelinesSockets, shown);
-    SetShown(aboutLifelinesButton, shown);
+    _lifelinesShown = shown;
+    // The sockets take the place of the collection's buttons (the info button
+    // included); beside the lifeline choice neither shows, only the wheel.
+    SetShown(layoutControls, !shown && !_besideLifelines);
+    SetShown(lifelinesSockets, shown && !_besideLifelines);
+    SetShown(aboutLifelinesButton, shown && !_besideLifelines);
+}
+
+void GameSelectWheelElement::StandBesideLifelines(bool beside) {
+    _besideLifelines = beside;
+    if (platform::SceneObject* area = wheelArea.Get()) {
+        platform::kit::Place(*area, beside ? platform::kit::Fill() : wheelAreaHome);
+    }
+    if (SelectWheelElement* wheel = _selectWheelElement.Get()) {
+        platform::kit::Place(wheel->Object(), beside ? wheelBesideLifelines : wheelHome);
+        const float scale = beside ? besideLifelinesScale : 1.0f;
+        wheel->Object().Transform().localScale = {scale, scale};
+    }
+    SetLifelinesShown(_lifelinesShown);
 }
 
 void GameSelectWheelElement::RebuildLayout() {

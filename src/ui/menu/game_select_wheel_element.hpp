@@ -17,6 +17,7 @@
 #include "platform/scene/component.hpp"
 #include "platform/scene/handle.hpp"
 #include "platform/scene/named.hpp"
+#include "platform/ui/ui_kit.hpp"
 
 namespace platform {
 class Button;
@@ -47,6 +48,13 @@ public:
     platform::WeakRef<GameThemePriceElement> _gameThemePriceElement;
     platform::WeakRef<platform::SceneObject> layoutControls;
     platform::WeakRef<platform::SceneObject> lifelinesSockets;
+    // Where the wheel stands: under the carousel (its area and its place in
+    // it), or beside the chosen lifelines, scaled, while they are chosen.
+    platform::WeakRef<platform::SceneObject> wheelArea;
+    platform::kit::Placement wheelAreaHome{};
+    platform::kit::Placement wheelHome{};
+    platform::kit::Placement wheelBesideLifelines{};
+    float besideLifelinesScale = 1.0f;
 
     // Subscribes to the carousel's and the ads' signals and wires the buttons.
     void Init();
@@ -58,6 +66,11 @@ public:
     void BuyGameTheme(int price, const GameThemeData& collection);
     void OnRewardTryingAttempts(const RewardTryingAttemptsSignal&);
     void GameThemeDeselected(const GameThemeDeselectedSignal&);
+
+    // Beside the lifeline choice the wheel shows only itself and the chosen
+    // collection's miniature; back under the carousel, its buttons again.
+    void StandBesideLifelines(bool beside);
+    bool StandsBesideLifelines() const { return _besideLifelines; }
 
     int GameID() const { return _gameID; }
     bool IsPurchased() const { return _isPurchased; }
@@ -79,6 +92,8 @@ private:
     int _collectionTryingAttemptsAmount = 0;
     bool _isCollectionTrying = false;
     bool _isPurchased = false;
+    bool _lifelinesShown = false;
+    bool _besideLifelines = false;
     EventBus* _eventBus = nullptr;
     Subscriptions _subscriptions;
     Subscriptions _buyListener;

@@ -21,6 +21,7 @@
 #include "ui/menu/about_lifelines_dialog.hpp"
 #include "ui/menu/game_cover.hpp"
 #include "ui/menu/game_select_wheel_element.hpp"
+#include "ui/menu/select_game_backdrop_drift.hpp"
 #include "ui/menu/select_game_view.hpp"
 #include "ui/menu/select_wheel_element.hpp"
 #include "ui/menu/y_position.hpp"
@@ -90,13 +91,21 @@ platform::SceneObject& BuildWheel(platform::SceneObject& view, const ScreenLayou
     auto& element = container.AddComponent<GameSelectWheelElement>();
     owner._gameSelectWheelElement = &element;
     owner._gameSelectWheel = &container;
-    platform::SceneObject& column = kit::Child(container, "WheelArea",
-                                               {.anchorMin = g.wheelMin, .anchorMax = g.wheelMax, .size = {0, 0}});
+    const kit::Placement areaHome{.anchorMin = g.wheelMin, .anchorMax = g.wheelMax, .size = {0, 0}};
+    platform::SceneObject& column = kit::Child(container, "WheelArea", areaHome);
     const float gap = layout.dialogSpacing;
+    element.wheelArea = &column;
+    element.wheelAreaHome = areaHome;
 
-    // The wheel itself: the closed disc under the opened one.
-    platform::SceneObject& wheelObject =
-        kit::Child(column, "SelectWheelElement", kit::At({0.5f, 1}, {g.wheelSize, g.wheelSize}, {0, -gap}));
+    // The wheel itself: the closed disc under the opened one. Beside the
+    // lifeline choice it stands where that screen leaves room for it.
+    const kit::Placement wheelHome = kit::At({0.5f, 1}, {g.wheelSize, g.wheelSize}, {0, -gap});
+    const SelectLifelinesLayout& beside = layout.selectLifelines;
+    element.wheelHome = wheelHome;
+    element.wheelBesideLifelines = {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1},
+                                    .position = {beside.wheelX, -beside.chosenTop}, .size = {g.wheelSize, g.wheelSize}};
+    element.besideLifelinesScale = g.wheelSize > 0 ? beside.wheelSize / g.wheelSize : 1.0f;
+    platform::SceneObject& wheelObject = kit::Child(column, "SelectWheelElement", wheelHome);
     auto& wheel = wheelObject.AddComponent<SelectWheelElement>();
     wheel.miniatureSize = g.miniatureSize;
     element._selectWheelElement = &wheel;
@@ -196,7 +205,13 @@ std::unique_ptr<platform::SceneObject> BuildSelectGameView(const ScreenLayout& l
     auto root = std::make_unique<platform::SceneObject>("SelectGameView");
     root->SetActive(false);
     root->AddComponent<platform::Canvas>();
-    kit::MakePicture(*root, {.sprite = Sprite("menu/select_backdrop"), .raycastTarget = true});
+    kit::MakePicture(*root, {.color = palette::Clear, .raycastTarget = true});
+    // The backdrop, a little wider than the screen: it drifts with the carousel.
+    platform::SceneObject& backdrop = kit::Child(*root, "Backdrop", kit::Fill(-g.backdropReach));
+    kit::MakePicture(backdrop, {.sprite = Sprite("menu/select_backdrop")});
+    auto& drift = backdrop.AddComponent<SelectGameBackdropDrift>();
+    drift.reach = g.backdropReach;
+    drift.unitsPerPanel = g.backdropDrift;
     auto& view = root->AddComponent<SelectGameView>();
     view._layout = g;
 
@@ -220,6 +235,7 @@ std::unique_ptr<platform::SceneObject> BuildSelectGameView(const ScreenLayout& l
     snap.panelStep = g.panelStep;
     snap.AddTransitionEffect(std::make_unique<YPosition>(g.sink));
     view._scrollSnap = &snap;
+    drift.carousel = &snap;
 
     platform::kit::ButtonStyle arrowStyle{.background = {.sprite = Sprite("menu/select_arrow"), .preserveAspect = true}};
     // The arrows turn about their middle (the left one is the right one turned), so they stay inside the carousel.

@@ -118,6 +118,7 @@ void SelectGameView::Show() {
         _backListeners.Listen(*back, &platform::Button::onClick, [] { ViewsManager::Show<StartScreenView>(false); });
     }
     SetBackButtonMark(true);
+    if (GameSelectWheelElement* element = _gameSelectWheelElement.Get()) element->StandBesideLifelines(false);
     if (platform::SceneObject* wheel = _gameSelectWheel.Get()) wheel->SetActive(true);
     View::Show();
     if (!TutorialSeen(sc::TUTORIAL_SELECT_GAME_COLLECTION)) StartRoutine(ShowTutorialLater());

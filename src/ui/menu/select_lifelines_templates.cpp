@@ -49,7 +49,7 @@ platform::Button& BackButton(SceneObject& root, const ScreenLayout& layout) {
 // The chosen sockets: numbered wells on a panel under the title.
 void ChosenSockets(SceneObject& root, const ScreenLayout& layout, SelectLifelinesView& view) {
     const SelectLifelinesLayout& g = layout.selectLifelines;
-    SceneObject& panel = look::Panel(root, "ChosenPanel", FromTop(g.chosenTop, g.chosenPanel));
+    SceneObject& panel = look::Panel(root, "ChosenPanel", FromTop(g.chosenTop, g.chosenPanel, g.chosenX));
     const float heading = layout.captionSize * 1.6f;
     kit::Label(panel, "ChosenHeading", "Ваши подсказки", look::Title(layout.captionSize),
                kit::TopBand(layout.dialogPadding * 0.5f, heading, layout.dialogPadding));

@@ -20,6 +20,8 @@
 #include "ui/menu/tutorial_dialog.hpp"
 #include "ui/game/drag_select.hpp"
 #include "ui/game/lifeline_element.hpp"
+#include "ui/menu/game_select_wheel_element.hpp"
+#include "ui/menu/select_game_view.hpp"
 
 namespace sv {
 
@@ -102,6 +104,7 @@ void SelectLifelinesView::Show() {
         _shownOnce = true;
         RestoreRemembered();
     }
+    ShowWheelBeside();
     View::Show();
     ShowSelectionState();
     if (!TutorialSeen(sc::TUTORIAL_SELECT_LIFELINES)) StartRoutine(ShowTutorialLater());
@@ -111,6 +114,16 @@ platform::Routine SelectLifelinesView::ShowTutorialLater() {
     // Stops with the view: leaving within the half second offers it again next time.
     co_await platform::Wait(kTutorialDelay);
     if (!TutorialSeen(sc::TUTORIAL_SELECT_LIFELINES)) ShowSelectLifelinesTutorial();
+}
+
+// The chosen collection's wheel, with its miniature, stays up beside the
+// chosen sockets (the collection view hid it when it left).
+void SelectLifelinesView::ShowWheelBeside() {
+    SelectGameView* collections = ViewsManager::GetView<SelectGameView>();
+    platform::SceneObject* wheel = collections ? collections->GameSelectWheel() : nullptr;
+    if (!wheel) return;
+    if (auto* element = wheel->GetComponent<GameSelectWheelElement>()) element->StandBesideLifelines(true);
+    wheel->SetActive(true);
 }
 
 void SelectLifelinesView::Hide() {
@@ -194,8 +207,10 @@ void SelectLifelinesView::moveLifelineToSocket(int lifelineId, SceneObject& sock
             SceneObject* o = flying.Get();
             SceneObject* home = destination.Get();
             if (!o || !home) return;
-            o->Transform().localScale = home->Transform().localScale;
+            // It flew at the socket's scale; under the socket it takes that
+            // scale from its parent, so it keeps its size on screen.
             RectGeometry::SetParentKeepingPosition(*o, *home);
+            o->Transform().localScale = {1.0f, 1.0f};
             o->Transform().anchoredPosition = {0.0f, 0.0f};
         });
     _flights[static_cast<std::size_t>(lifelineId)] = flight;
@@ -208,7 +223,7 @@ void SelectLifelinesView::PutIntoSocket(int lifelineId, int socket) {
     if (!target || !lifeline) return;
     element->SetParent(*target);
     element->Transform().anchoredPosition = {0.0f, 0.0f};
-    element->Transform().localScale = target->Transform().localScale;
+    element->Transform().localScale = {1.0f, 1.0f};  // the socket's own scale sizes it
     _selectedLifelinesIds[lifelineId] = socket;
     _selectedLifelines[static_cast<std::size_t>(socket)] = lifeline;
 }

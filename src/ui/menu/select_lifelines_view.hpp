@@ -81,6 +81,7 @@ private:
     void UpdateNextSocket();
     void PublishSelectionState();
     void ShowSelectionState();
+    void ShowWheelBeside();
     int ChosenCount() const;
 
     EventBus* _eventBus = nullptr;

@@ -223,6 +223,23 @@ TEST(SelectGameWheel, ChoosingAPlayableCollectionStoresItAndOpensTheLifelineSele
     ASSERT_NE(sv::ViewsManager::Instance()->CurrentView(), nullptr);
     EXPECT_EQ(sv::ViewsManager::Instance()->CurrentView()->TypeName(), "SelectLifelinesView");
     EXPECT_TRUE(stage.Shown("FiftyFiftyLifeline")) << "the lifelines to choose from are on screen";
+    // The wheel stays up beside the chosen sockets with the collection's
+    // miniature in it, without the carousel's buttons and sockets.
+    EXPECT_TRUE(stage.Shown("SelectWheelElement"));
+    EXPECT_TRUE(stage.Shown("GameCoverMiniature vantor"));
+    EXPECT_TRUE(stage.Shown("ChosenPanel"));
+    EXPECT_FALSE(stage.Shown("LifelinesSockets"));
+    EXPECT_FALSE(stage.Shown("InfoButton"));
+    // A click on the miniature drops the choice: back to the carousel, the
+    // wheel under it again, with its buttons.
+    stage.Click(ui, "name=GameCoverMiniature vantor");
+    stage.Advance(1.0);
+    EXPECT_EQ(sv::ViewsManager::Instance()->CurrentView()->TypeName(), "SelectGameView");
+    EXPECT_TRUE(stage.Shown("SelectWheelElement"));
+    EXPECT_TRUE(stage.Shown("InfoButton"));
+    EXPECT_EQ(stage.Search([](const platform::SceneObject& o) { return o.Name() == "GameCoverMiniature vantor" &&
+                                                                       !o.PendingDestroy(); }),
+              nullptr);
 }
 
 TEST(SelectGameWheel, TheCarouselStartsOnTheStoredFocusAndStoresEveryNewOne) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/scenes.hpp"
+#include "platform/ui/rect_geometry.hpp"
 #include "core/event_bus.hpp"
 #include "core/service_locator.hpp"
 #include "core/signals.hpp"
@@ -188,11 +189,15 @@ TEST(SelectLifelinesView, LifelinesFillTheFirstFreeSocketAndFlyHomeWhenTappedAga
     EXPECT_EQ(stage.Parent(kFriend), stage.Chosen(1));
     EXPECT_EQ(stage.Key(1), "FriendHelpLifeline");
     EXPECT_TRUE(stage.TokenUsable());
-    // Each lifeline rests at its socket's middle, at its scale.
+    // Each lifeline rests at its socket's middle, as large on screen as the
+    // socket (a chosen socket is drawn smaller than a home one).
+    ASSERT_LT(stage.Chosen(0)->Transform().localScale.x, 1.0f);
     for (int lifeline : {kFifty, kFriend, kShield, kAudience}) {
         const platform::SceneObject* element = stage.view->LifelineObject(lifeline);
         EXPECT_EQ(element->Transform().anchoredPosition, (Vec2{0, 0})) << lifeline;
-        EXPECT_EQ(element->Transform().localScale, element->Parent()->Transform().localScale) << lifeline;
+        EXPECT_NEAR(platform::RectGeometry::CanvasRect(*element).width,
+                    platform::RectGeometry::CanvasRect(*element->Parent()).width, 0.5f)
+            << lifeline;
     }
 }
 

@@ -1,0 +1,131 @@
+#include "ui/menu/literature_game_cover.hpp"
+
+#include "platform/fx/dissolve.hpp"
+#include "platform/scene/scene_object.hpp"
+
+namespace sv {
+
+void LiteratureGameCover::Init() {
+    GameCover::Init();
+    InitAnimations();
+}
+
+void LiteratureGameCover::Enable() {
+    StartAnimations();
+    GameCover::Enable();
+}
+
+void LiteratureGameCover::Disable() {
+    PauseAnimations();
+    GameCover::Disable();
+}
+
+platform::Dissolve* LiteratureGameCover::TopPicture() const {
+    platform::SceneObject* holder = slides.Get();
+    if (!holder || holder->ChildCount() < 2) return nullptr;
+    platform::SceneObject* top = holder->Child(holder->ChildCount() - 2);
+    return top ? top->GetComponent<platform::Dissolve>() : nullptr;
+}
+
+platform::Routine LiteratureGameCover::PlaySlideShow() {
+    // A step is passed only once its wait is over, so a routine made again
+    // after the old one ended goes on with the same step; a wait passes its
+    // step on only if nothing else moved it meanwhile (a pause finishes a
+    // dissolve under way).
+    for (;;) {
+        switch (_step) {
+            case Step::FirstWait:
+                co_await platform::Wait(slideShowDuration);
+                if (_step == Step::FirstWait) _step = Step::Switch;
+                break;
+            case Step::Switch:
+                SwitchImages();
+                _step = Step::Dissolving;
+                break;
+            case Step::Dissolving:
+                co_await platform::Wait(slideSwitchAnimationDuration);
+                if (_step == Step::Dissolving) _step = Step::MoveToBack;
+                break;
+            case Step::MoveToBack:
+                MoveImageToBack();
+                _step = Step::Showing;
+                break;
+            case Step::Showing:
+                co_await platform::Wait(slideShowDuration);
+                if (_step == Step::Showing) _step = Step::Switch;
+                break;
+        }
+    }
+}
+
+void LiteratureGameCover::SwitchImages() {
+    _dissolve.Kill();
+    platform::Dissolve* top = TopPicture();
+    if (!top) return;
+    top->duration = slideSwitchAnimationDuration;
+    top->SetFactor(0.0f);
+    platform::WeakRef<platform::Dissolve> ref(*top);
+    _dissolve = platform::Tween::To([ref] { platform::Dissolve* d = ref.Get(); return d ? d->Factor() : 1.0f; },
+                                    [ref](float f) { if (platform::Dissolve* d = ref.Get()) d->SetFactor(f); },
+                                    1.0f, slideSwitchAnimationDuration)
+                    .SetEase(platform::Ease::Linear)
+                    .SetLink(top->Object());
+}
+
+void LiteratureGameCover::MoveImageToBack() {
+    _dissolve.Kill();
+    platform::SceneObject* holder = slides.Get();
+    if (!holder || holder->ChildCount() < 3) {
+        // One picture under the frame: it comes back whole where it is.
+        if (platform::Dissolve* top = TopPicture()) top->SetFactor(0.0f);
+        return;
+    }
+    platform::SceneObject* top = holder->Child(holder->ChildCount() - 2);
+    if (!top) return;
+    top->SetAsFirstSibling();
+    if (auto* picture = top->GetComponent<platform::Dissolve>()) picture->SetFactor(0.0f);
+}
+
+bool LiteratureGameCover::SlideShowRunning() const {
+    if (!platform::RoutineScheduler::HasCurrent()) return false;
+    const platform::RoutineScheduler& scheduler = platform::RoutineScheduler::Current();
+    return scheduler.IsRunning(_playSlideShow) && !scheduler.IsPaused(_playSlideShow);
+}
+
+void LiteratureGameCover::StartAnimations() {
+    if (!platform::RoutineScheduler::HasCurrent()) return;
+    platform::RoutineScheduler& scheduler = platform::RoutineScheduler::Current();
+    if (scheduler.IsRunning(_playSlideShow)) {
+        scheduler.Resume(_playSlideShow);
+    } else {
+        _playSlideShow = StartRoutine(PlaySlideShow());
+    }
+}
+
+void LiteratureGameCover::PauseAnimations() {
+    if (platform::RoutineScheduler::HasCurrent()) platform::RoutineScheduler::Current().Pause(_playSlideShow);
+    // A page caught half-dissolved would stand there in shreds: it finishes
+    // at once, goes to the back whole, and the slideshow goes on from there.
+    if (_step == Step::Dissolving || _step == Step::MoveToBack) {
+        MoveImageToBack();
+        _step = Step::Showing;
+    }
+}
+
+void LiteratureGameCover::StopAnimations() {
+    PauseAnimations();
+    StopRoutine(_playSlideShow);
+    _playSlideShow = {};
+}
+
+void LiteratureGameCover::RestartAnimations() { StartAnimations(); }
+
+void LiteratureGameCover::OnDisable() { PauseAnimations(); }
+
+void LiteratureGameCover::OnDestroy() {
+    StopRoutine(_playSlideShow);
+    _dissolve.Kill();
+    GameCover::OnDestroy();
+}
+
+}  // namespace sv

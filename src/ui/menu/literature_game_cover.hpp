@@ -1,0 +1,66 @@
+#pragma once
+// The literature collection's cover: a stack of pictures whose top one
+// dissolves every so often, uncovering the next, and then goes to the bottom
+// of the stack whole again. The pictures are the children of `slides`, the
+// first at the bottom; the last child is the frame over them, so the top
+// picture is the second-to-last child. Each picture is a Dissolve.
+//
+// The slideshow continues where it stopped: paused while the cover is not
+// centred (a page dissolving then finishes at once and goes to the back),
+// and picked up in the same step when it is again (also after the view was
+// hidden, which ends the routine itself).
+
+#include "platform/scene/handle.hpp"
+#include "platform/scene/routine.hpp"
+#include "platform/tween/tween.hpp"
+#include "ui/menu/game_cover.hpp"
+#include "ui/menu/i_animate.hpp"
+
+namespace platform {
+class Dissolve;
+}
+
+namespace sv {
+
+class LiteratureGameCover : public platform::Named<LiteratureGameCover, GameCover>, public IAnimate {
+public:
+    // Set by the template.
+    platform::WeakRef<platform::SceneObject> slides;
+    float slideShowDuration = 1.0f;
+    float slideSwitchAnimationDuration = 1.4f;
+
+    // Where the slideshow stands.
+    enum class Step { FirstWait, Switch, Dissolving, MoveToBack, Showing };
+
+    void Init() override;
+    void Enable() override;
+    void Disable() override;
+
+    void InitAnimations() override {}
+    void StartAnimations() override;
+    void PauseAnimations() override;
+    void StopAnimations() override;
+    void RestartAnimations() override;
+
+    // The top picture starts to dissolve.
+    void SwitchImages();
+    // The dissolved picture goes to the bottom, whole again.
+    void MoveImageToBack();
+
+    platform::Dissolve* TopPicture() const;
+    Step CurrentStep() const { return _step; }
+    bool SlideShowRunning() const;
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    platform::Routine PlaySlideShow();
+
+    Step _step = Step::FirstWait;
+    platform::Tween _dissolve;  // the top picture's factor, 0 to 1
+    platform::RoutineHandle _playSlideShow;
+};
+
+}  // namespace sv
