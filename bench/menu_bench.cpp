@@ -1,6 +1,7 @@
 // The menu's moving moments at 1080x1920, frame by frame as a window draws
-// them: a swipe of the collection carousel to the next cover and back, and a
-// lifeline's 0.8 s flight into its socket and home again. The menu is the
+// them: a swipe of the collection carousel to the next cover and back (the
+// centred cover animating, the backdrop drifting), and a lifeline's 0.8 s
+// flight into its socket and home again. The menu is the
 // real one, reached as a player reaches it (the logo, then the free
 // collection). Reported: the slowest frame by the wall clock and by the
 // thread's CPU time, and the mean, in milliseconds; off screen (SDL's
@@ -14,8 +15,10 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "app/scenes.hpp"
+#include "core/string_constants.hpp"
 #include "platform/input/input_event.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/sdl/sdl_window.hpp"
@@ -46,8 +49,12 @@ struct MenuDriver {
         ui.Input().Push(InputEvent::PointerUp(element->center));
     }
     void Open() {
+        using sc = sv::StringConstants;
+        // The tutorials seen, as after a first visit.
+        for (std::string_view tutorial : {sc::TUTORIAL_SELECT_GAME_COLLECTION, sc::TUTORIAL_SELECT_LIFELINES})
+            runtime.Prefs().SetInt(std::string(sc::TUTORIAL) + std::string(tutorial), 1);
         sv::app::RegisterScenes(runtime);
-        runtime.LoadSceneNow("MenuScene");
+        runtime.LoadSceneNow(sc::MENU_SCENE_NAME);
         Frames(30);
         Tap("name=Logo");
         Frames(60);
@@ -56,6 +63,17 @@ struct MenuDriver {
 
 void Swipes(benchmark::State& state, MenuDriver menu) {
     menu.Open();
+    // Every cover centred once, so their sprites are made before the timing,
+    // the literature pages long enough for each to dissolve once (a page's
+    // first dissolve makes its noise, a one-off cost per page).
+    for (int step = 0; step < 3; ++step) {
+        menu.Tap("name=NextButton");
+        menu.Frames(step == 1 ? 60 * 11 : 40);
+    }
+    for (int step = 0; step < 3; ++step) {
+        menu.Tap("name=PreviousButton");
+        menu.Frames(40);
+    }
     bench_support::FrameStats frames;
     for (auto _ : state) {
         for (const char* button : {"name=NextButton", "name=PreviousButton"}) {

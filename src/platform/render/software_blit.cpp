@@ -1,0 +1,106 @@
+#include "platform/render/software_blit.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::software_blit {
+namespace {
+
+// (v + 128 + ((v + 128) >> 8)) >> 8 divides by 255 exactly, rounded, for v < 65536.
+constexpr std::uint32_t Div255(std::uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+
+// The picture's colour at a point given in 16.16 fixed point, the point's
+// four neighbours weighed by its fractions; outside the picture the edge
+// pixels stand (as a stretched copy holds its edges).
+inline std::uint32_t Sample(const ConstPixels& s, std::int64_t u, std::int64_t v) {
+    // Pixel centres sit at +0.5: the sample between centres.
+    u -= 1 << 15;
+    v -= 1 << 15;
+    const std::int64_t fu = u & 0xFFFF, fv = v & 0xFFFF;
+    const int x0 = static_cast<int>(std::clamp<std::int64_t>(u >> 16, 0, s.width - 1));
+    const int y0 = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, s.height - 1));
+    const int x1 = static_cast<int>(std::clamp<std::int64_t>((u >> 16) + 1, 0, s.width - 1));
+    const int y1 = static_cast<int>(std::clamp<std::int64_t>((v >> 16) + 1, 0, s.height - 1));
+    const std::uint32_t* r0 = s.data + static_cast<std::ptrdiff_t>(y0) * s.pitch;
+    const std::uint32_t* r1 = s.data + static_cast<std::ptrdiff_t>(y1) * s.pitch;
+    const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+    // Weights in 0..256, so a channel product stays in 32 bits.
+    const std::uint32_t wu = static_cast<std::uint32_t>(fu >> 8), wv = static_cast<std::uint32_t>(fv >> 8);
+    const std::uint32_t w00 = (256 - wu) * (256 - wv), w10 = wu * (256 - wv), w01 = (256 - wu) * wv, w11 = wu * wv;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t c = ((p00 >> shift) & 0xFFu) * w00 + ((p10 >> shift) & 0xFFu) * w10 +
+                                ((p01 >> shift) & 0xFFu) * w01 + ((p11 >> shift) & 0xFFu) * w11;
+        out |= ((c + (1u << 15)) >> 16) << shift;
+    }
+    return out;
+}
+
+inline void Blend(std::uint32_t& dst, std::uint32_t src, Tint tint) {
+    const std::uint32_t a = Div255(((src >> 24) & 0xFFu) * tint.a);
+    if (a == 0) return;
+    const std::uint32_t r = Div255(((src >> 16) & 0xFFu) * tint.r);
+    const std::uint32_t g = Div255(((src >> 8) & 0xFFu) * tint.g);
+    const std::uint32_t b = Div255((src & 0xFFu) * tint.b);
+    if (a == 255) {
+        dst = 0xFF000000u | r << 16 | g << 8 | b;
+        return;
+    }
+    const std::uint32_t keep = 255 - a;
+    const std::uint32_t d = dst;
+    const std::uint32_t da = a + Div255(((d >> 24) & 0xFFu) * keep);
+    const std::uint32_t dr = Div255(r * a + ((d >> 16) & 0xFFu) * keep);
+    const std::uint32_t dg = Div255(g * a + ((d >> 8) & 0xFFu) * keep);
+    const std::uint32_t db = Div255(b * a + (d & 0xFFu) * keep);
+    dst = da << 24 | dr << 16 | dg << 8 | db;
+}
+
+}  // namespace
+
+void Draw(const ConstPixels& source, Pixels& target, const Destination& where, const PixelRect& clip, Tint tint) {
+    if (!source.data || !target.data || source.width <= 0 || source.height <= 0) return;
+    if (!(where.w > 0) || !(where.h > 0) || tint.a == 0) return;
+    const float turn = where.angle * 3.14159265358979323846f / 180.0f;
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    const float cx = where.x + where.w * 0.5f, cy = where.y + where.h * 0.5f;
+    const float hx = where.w * 0.5f, hy = where.h * 0.5f;
+
+    // The turned box's bounds, within the clip and the target.
+    float minX = cx, maxX = cx, minY = cy, maxY = cy;
+    for (const float ex : {-hx, hx}) {
+        for (const float ey : {-hy, hy}) {
+            const float px = cx + ex * cs - ey * sn, py = cy + ex * sn + ey * cs;
+            minX = std::min(minX, px), maxX = std::max(maxX, px);
+            minY = std::min(minY, py), maxY = std::max(maxY, py);
+        }
+    }
+    const int x0 = std::max({0, clip.x, static_cast<int>(std::floor(minX))});
+    const int y0 = std::max({0, clip.y, static_cast<int>(std::floor(minY))});
+    const int x1 = std::min({target.width, clip.x + clip.w, static_cast<int>(std::ceil(maxX))});
+    const int y1 = std::min({target.height, clip.y + clip.h, static_cast<int>(std::ceil(maxY))});
+    if (x0 >= x1 || y0 >= y1) return;
+
+    // From an output pixel's centre back into the picture: turn back, then
+    // scale the box to the picture (mirrored if asked).
+    const float su = static_cast<float>(source.width) / where.w, sv = static_cast<float>(source.height) / where.h;
+    const float flip = where.flipX ? -1.0f : 1.0f;
+    // u and v for one step right on the screen.
+    const float duX = cs * su * flip, dvX = -sn * sv;
+    constexpr float kOne = 65536.0f;
+    const std::int64_t limitU = static_cast<std::int64_t>(source.width) << 16;
+    const std::int64_t limitV = static_cast<std::int64_t>(source.height) << 16;
+    for (int y = y0; y < y1; ++y) {
+        const float dx = static_cast<float>(x0) + 0.5f - cx, dy = static_cast<float>(y) + 0.5f - cy;
+        const float u0 = static_cast<float>(source.width) * 0.5f + (dx * cs + dy * sn) * su * flip;
+        const float v0 = static_cast<float>(source.height) * 0.5f + (-dx * sn + dy * cs) * sv;
+        std::int64_t u = std::llround(u0 * kOne), v = std::llround(v0 * kOne);
+        const std::int64_t stepU = std::llround(duX * kOne), stepV = std::llround(dvX * kOne);
+        std::uint32_t* row = target.data + static_cast<std::ptrdiff_t>(y) * target.pitch;
+        for (int x = x0; x < x1; ++x, u += stepU, v += stepV) {
+            if (u < 0 || v < 0 || u >= limitU || v >= limitV) continue;  // outside the picture
+            Blend(row[x], Sample(source, u, v), tint);
+        }
+    }
+}
+
+}  // namespace platform::software_blit
