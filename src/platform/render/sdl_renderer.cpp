@@ -10,6 +10,7 @@
 #include "platform/log/log.hpp"
 #include "platform/render/font_library.hpp"
 #include "platform/render/letterbox.hpp"
+#include "platform/render/software_blit.hpp"
 #include "platform/render/sprite_files.hpp"
 
 namespace platform {
@@ -59,6 +60,17 @@ void CompositeOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
     }
 }
 
+// Whether every pixel of a 32-bit ARGB surface is fully opaque.
+bool Opaque(SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFFu) return false;
+    }
+    return true;
+}
+
 // The surface in 32-bit ARGB (the same one when it already is); nullptr on failure.
 SDL_Surface* AsArgb(SDL_Surface* s) {
     if (s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
@@ -82,6 +94,8 @@ void SdlRenderer::DropTextures() {
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
     _sprites.clear();
     _texts.clear();
+    _cpuCopies.clear();
+    _opaque.clear();
     _streaming.Clear();
 }
 
@@ -218,9 +232,58 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
         SDL_RenderCopyF(_renderer, texture, nullptr, &box);
         return;
     }
+    // Turned or mirrored: off screen, straight into the surface (SDL's own
+    // stretches upright copies faster than this does).
+    if (CopyIntoSurface(texture, box, SdlAngle(where), where.flipX)) return;
     const SDL_FPoint centre{box.w * 0.5f, box.h * 0.5f};
     SDL_RenderCopyExF(_renderer, texture, nullptr, &box, SdlAngle(where), &centre,
                       where.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::SetBlending(SDL_Texture* texture, std::uint8_t alpha, bool turned) {
+    const bool plain = alpha == 255 && !turned && _opaque.count(texture);
+    SDL_SetTextureBlendMode(texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::KeepCpuCopy(SDL_Texture* texture, SDL_Surface* argb) {
+    if (!SoftwareTarget() || argb->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(argb)) return;
+    CpuCopy copy{std::vector<std::uint32_t>(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h)),
+                 argb->w, argb->h};
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        std::copy(row, row + argb->w, copy.pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+    }
+    _cpuCopies.insert_or_assign(texture, std::move(copy));
+}
+
+void SdlRenderer::DestroyTexture(SDL_Texture* texture) {
+    _cpuCopies.erase(texture);
+    _opaque.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
+bool SdlRenderer::CopyIntoSurface(SDL_Texture* texture, const SDL_FRect& box, double angle, bool flipX) {
+    const auto found = _cpuCopies.find(texture);
+    if (found == _cpuCopies.end()) return false;
+    SDL_Surface* surface = SoftwareTarget();
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
+    SDL_Rect clip{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect set;
+        SDL_RenderGetClipRect(_renderer, &set);
+        if (!SDL_IntersectRect(&clip, &set, &clip)) return true;  // all clipped away
+    }
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_RenderFlush(_renderer);  // what was drawn before goes under the copy
+    const CpuCopy& cpu = found->second;
+    software_blit::Pixels target{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                                 surface->pitch / 4};
+    software_blit::Draw({cpu.pixels.data(), cpu.width, cpu.height, cpu.width}, target,
+                        {.x = box.x, .y = box.y, .w = box.w, .h = box.h, .angle = static_cast<float>(angle), .flipX = flipX},
+                        {clip.x, clip.y, clip.w, clip.h}, {.r = r, .g = g, .b = b, .a = a});
+    return true;
 }
 
 void SdlRenderer::ReportMissing(const std::string& name, const std::string& why) {
@@ -259,6 +322,10 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (texture) {
+        KeepCpuCopy(texture, surface);
+        if (Opaque(surface)) _opaque.insert(texture);
+    }
     SDL_FreeSurface(surface);
     if (!texture) {
         log::Error("cannot make a texture for sprite '" + name + "': " + SDL_GetError());
@@ -280,6 +347,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SetBlending(texture, tint.a, std::fabs(where.rotation) >= 0.01f);
     Copy(texture, where);
 }
 
@@ -309,6 +377,7 @@ void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where,
     }
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SetBlending(texture, tint.a, false);
     const SDL_Rect src[3] = {{0, 0, capPx, rh}, {capPx, 0, rw - 2 * capPx, rh}, {rw - capPx, 0, capPx, rh}};
     const SDL_FRect dst[3] = {{box.x, box.y, capDrawn, box.h},
                               {box.x + capDrawn, box.y, box.w - 2 * capDrawn, box.h},
@@ -368,6 +437,7 @@ SDL_Texture* SdlRenderer::RasteriseText(const TextRaster& raster) {
         SDL_FreeSurface(picture);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, block);
+    if (texture) KeepCpuCopy(texture, block);
     SDL_FreeSurface(block);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++_stats.textRasterisations;
@@ -383,7 +453,7 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
     }
     auto it = _texts.find(key);
     if (it == _texts.end() || it->second.version != version) {
-        if (it != _texts.end()) SDL_DestroyTexture(it->second.texture);
+        if (it != _texts.end()) DestroyTexture(it->second.texture);
         SDL_Texture* texture = RasteriseText(raster);
         if (!texture) {
             if (it != _texts.end()) _texts.erase(it);
@@ -442,7 +512,7 @@ void SdlRenderer::EndFrame() {
     auto stale = [this](const CachedTexture& e) { return _frame - e.lastFrame > kEvictAfterFrames; };
     for (auto it = _sprites.begin(); it != _sprites.end();) {
         if (stale(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
+            DestroyTexture(it->second.texture);
             it = _sprites.erase(it);
         } else {
             ++it;
@@ -450,7 +520,7 @@ void SdlRenderer::EndFrame() {
     }
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (stale(it->second)) {
-            SDL_DestroyTexture(it->second.texture);
+            DestroyTexture(it->second.texture);
             it = _texts.erase(it);
         } else {
             ++it;

@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/render/streaming_textures.hpp"
 #include "platform/render/renderer.hpp"
@@ -69,6 +71,13 @@ protected:
 
 private:
     bool BlendIntoSurface(const SDL_FRect& box, Color color);
+    // A turned or mirrored copy drawn straight into the software target from
+    // the texture's CPU copy (false where there is none: SDL draws it).
+    bool CopyIntoSurface(SDL_Texture* texture, const SDL_FRect& box, double angle, bool flipX);
+    // Off screen, a texture's pixels are kept beside it for CopyIntoSurface.
+    void KeepCpuCopy(SDL_Texture* texture, SDL_Surface* argb);
+    void SetBlending(SDL_Texture* texture, std::uint8_t alpha, bool turned);
+    void DestroyTexture(SDL_Texture* texture);
     void DropTextures();
 
     struct CachedTexture {
@@ -91,6 +100,15 @@ private:
     StreamingTextures _streaming;  // CPU pictures
     std::unordered_map<std::string, std::optional<Vec2>> _sizes;
     std::set<std::string> _refused;  // sprites logged once as missing or undecodable
+    struct CpuCopy {
+        std::vector<std::uint32_t> pixels;  // ARGB8888, rows of `width`
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<SDL_Texture*, CpuCopy> _cpuCopies;
+    // Sprites with no transparent pixel: drawn upright and at full opacity they
+    // need no blending, which SDL's software renderer stretches much faster.
+    std::unordered_set<SDL_Texture*> _opaque;
 };
 
 }  // namespace platform

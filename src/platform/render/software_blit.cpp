@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace platform::software_blit {
 namespace {
 
 // (v + 128 + ((v + 128) >> 8)) >> 8 divides by 255 exactly, rounded, for v < 65536.
 constexpr std::uint32_t Div255(std::uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+
+// Two channels at once: a and b hold two 8-bit channels in bits 0-7 and
+// 16-23; w is b's weight in 0..256.
+constexpr std::uint32_t LerpPairs(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    return ((a * (256 - w) + b * w) >> 8) & 0x00FF00FFu;
+}
+
+constexpr std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+    return LerpPairs(p & 0x00FF00FFu, q & 0x00FF00FFu, w) | LerpPairs((p >> 8) & 0x00FF00FFu, (q >> 8) & 0x00FF00FFu, w) << 8;
+}
 
 // The picture's colour at a point given in 16.16 fixed point, the point's
 // four neighbours weighed by its fractions; outside the picture the edge
@@ -16,24 +27,15 @@ inline std::uint32_t Sample(const ConstPixels& s, std::int64_t u, std::int64_t v
     // Pixel centres sit at +0.5: the sample between centres.
     u -= 1 << 15;
     v -= 1 << 15;
-    const std::int64_t fu = u & 0xFFFF, fv = v & 0xFFFF;
-    const int x0 = static_cast<int>(std::clamp<std::int64_t>(u >> 16, 0, s.width - 1));
-    const int y0 = static_cast<int>(std::clamp<std::int64_t>(v >> 16, 0, s.height - 1));
-    const int x1 = static_cast<int>(std::clamp<std::int64_t>((u >> 16) + 1, 0, s.width - 1));
-    const int y1 = static_cast<int>(std::clamp<std::int64_t>((v >> 16) + 1, 0, s.height - 1));
+    const std::uint32_t wu = static_cast<std::uint32_t>((u & 0xFFFF) >> 8), wv = static_cast<std::uint32_t>((v & 0xFFFF) >> 8);
+    const std::int64_t iu = u >> 16, iv = v >> 16;
+    const int x0 = static_cast<int>(std::clamp<std::int64_t>(iu, 0, s.width - 1));
+    const int y0 = static_cast<int>(std::clamp<std::int64_t>(iv, 0, s.height - 1));
+    const int x1 = static_cast<int>(std::clamp<std::int64_t>(iu + 1, 0, s.width - 1));
+    const int y1 = static_cast<int>(std::clamp<std::int64_t>(iv + 1, 0, s.height - 1));
     const std::uint32_t* r0 = s.data + static_cast<std::ptrdiff_t>(y0) * s.pitch;
     const std::uint32_t* r1 = s.data + static_cast<std::ptrdiff_t>(y1) * s.pitch;
-    const std::uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
-    // Weights in 0..256, so a channel product stays in 32 bits.
-    const std::uint32_t wu = static_cast<std::uint32_t>(fu >> 8), wv = static_cast<std::uint32_t>(fv >> 8);
-    const std::uint32_t w00 = (256 - wu) * (256 - wv), w10 = wu * (256 - wv), w01 = (256 - wu) * wv, w11 = wu * wv;
-    std::uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t c = ((p00 >> shift) & 0xFFu) * w00 + ((p10 >> shift) & 0xFFu) * w10 +
-                                ((p01 >> shift) & 0xFFu) * w01 + ((p11 >> shift) & 0xFFu) * w11;
-        out |= ((c + (1u << 15)) >> 16) << shift;
-    }
-    return out;
+    return Lerp(Lerp(r0[x0], r0[x1], wu), Lerp(r1[x0], r1[x1], wu), wv);
 }
 
 inline void Blend(std::uint32_t& dst, std::uint32_t src, Tint tint) {
@@ -95,9 +97,26 @@ void Draw(const ConstPixels& source, Pixels& target, const Destination& where, c
         const float v0 = static_cast<float>(source.height) * 0.5f + (-dx * sn + dy * cs) * sv;
         std::int64_t u = std::llround(u0 * kOne), v = std::llround(v0 * kOne);
         const std::int64_t stepU = std::llround(duX * kOne), stepV = std::llround(dvX * kOne);
+        // The run of this row that falls inside the picture: where 0 <= u < limitU and 0 <= v < limitV.
+        int from = x0, to = x1;
+        for (const auto& [start, step, limit] : {std::tuple{u, stepU, limitU}, std::tuple{v, stepV, limitV}}) {
+            if (step == 0) {
+                if (start < 0 || start >= limit) from = to;
+                continue;
+            }
+            // Steps k with 0 <= start + k * step < limit.
+            const double a0 = -static_cast<double>(start) / static_cast<double>(step);
+            const double a1 = static_cast<double>(limit - start) / static_cast<double>(step);
+            const double lo = std::min(a0, a1), hi = std::max(a0, a1);
+            from = std::max(from, x0 + static_cast<int>(std::max(0.0, std::floor(lo))));
+            to = std::min(to, x0 + static_cast<int>(std::min(static_cast<double>(x1 - x0), std::ceil(hi))));
+        }
+        if (from >= to) continue;
+        u += stepU * (from - x0);
+        v += stepV * (from - x0);
         std::uint32_t* row = target.data + static_cast<std::ptrdiff_t>(y) * target.pitch;
-        for (int x = x0; x < x1; ++x, u += stepU, v += stepV) {
-            if (u < 0 || v < 0 || u >= limitU || v >= limitV) continue;  // outside the picture
+        for (int x = from; x < to; ++x, u += stepU, v += stepV) {
+            if (u < 0 || v < 0 || u >= limitU || v >= limitV) continue;  // the run's rounded ends
             Blend(row[x], Sample(source, u, v), tint);
         }
     }

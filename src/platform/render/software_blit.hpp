@@ -3,8 +3,8 @@
 // each output pixel looks up its place in the picture (bilinear, the
 // picture's edges held), takes the tint and the opacity, and blends over
 // what is there as SDL's BLEND mode does. SDL's software renderer makes a
-// scaled or turned copy through temporary surfaces, which costs several times
-// more for the same pixels (a turning cover took most of a carousel frame).
+// turned copy through temporary surfaces, which costs a good deal more for the
+// same pixels (the carousel's turning covers: 25 ms a frame, 18.5 with this).
 //
 // Both surfaces are 32-bit ARGB (0xAARRGGBB in a std::uint32_t), straight
 // (not premultiplied) alpha. Nothing here knows SDL.
