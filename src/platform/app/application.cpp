@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <queue>
 #include <thread>
 
+#include "platform/app/ambient_rate.hpp"
 #include "platform/audio/audio_output.hpp"
 #include "platform/automation/command_args.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -25,6 +28,13 @@
 
 namespace platform {
 namespace {
+
+// The process's CPU time so far (every thread's: a software GL draws on its own).
+std::int64_t ProcessCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
+}
 
 void Answer(const nlohmann::ordered_json& answer) {
     std::string line = answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -224,7 +234,11 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     config.screenHeight = height;
     config.headless = headless;
     Runtime runtime(std::move(config));
+    AmbientRate ambientRate;
     if (window) {
+        // Endless decoration (a spin, a curl, a slideshow) is drawn at a
+        // lower rate; what follows input and one-shot tweens keep 60.
+        runtime.SetAmbientFrameRate(ambientRate.Rate());
         SdlWindow* w = window.get();
         runtime.GetScreen().onResize = [w](int nw, int nh) { w->Resize(nw, nh); };
     }
@@ -253,7 +267,9 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     Renderer* renderer = window ? &window->GetRenderer() : offscreen.get();
     if (renderer) renderer->SetStageColor(setup.stageColor);
     UiSystem ui(runtime, renderer,
-                UiSystem::Options{.drawEveryFrame = window != nullptr, .skipUnchangedFrames = window != nullptr});
+                UiSystem::Options{.drawEveryFrame = window != nullptr,
+                                  .skipUnchangedFrames = window != nullptr,
+                                  .redrawOnlyChanges = window && window->KeepsPicture()});
     ui.focusLook.color = setup.focusColor;
     ui.systemKeys = [w = window.get()](Key key) {
         if (key != Key::F11) return false;
@@ -312,7 +328,15 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         // time, routines and input still move every frame.
         if (window && window->PollEvents(runtime, ui.Input())) ui.Invalidate();
         runtime.RunFrame();
-        if (window && ui.DrewLastFrame()) window->Present();
+        if (window && ui.DrewLastFrame()) {
+            const std::int64_t before = ProcessCpuMicros();
+            window->Present();
+            if (ambientRate.Shown(ProcessCpuMicros() - before)) {
+                runtime.SetAmbientFrameRate(ambientRate.Rate());
+                log::Info("Decoration moves at " + std::to_string(ambientRate.Rate()) +
+                          " frames a second (what showing a frame costs here)");
+            }
+        }
         // Clips the worker has decoded are handed over on the main thread.
         if (!decodingHeld) AudioOutput::Current().Collect();
         if (decodingHeld && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {

@@ -82,6 +82,12 @@ public:
                             Color tint) = 0;
     // Clips what follows to the rectangle (nothing: the viewport).
     virtual void SetClip(const std::optional<Rect>& clip) = 0;
+    // The frames that follow change only the output pixels inside this
+    // rectangle (nothing: all of them), clip or no clip; BeginFrame fills
+    // only there. For an output that keeps its picture between frames, so
+    // a frame where little moved is drawn again only where it did. A
+    // renderer may ignore it and draw everything.
+    virtual void LimitDrawingTo(const std::optional<Rect>& area) { (void)area; }
     // Ends the frame's drawing: textures unused for a while are dropped.
     virtual void EndFrame() = 0;
 

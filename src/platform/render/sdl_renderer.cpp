@@ -27,6 +27,17 @@ SDL_FRect Box(const Placement& p) {
     return {p.center.x - p.size.x * 0.5f, p.center.y - p.size.y * 0.5f, p.size.x, p.size.y};
 }
 
+// The quad lies wholly outside the area (its turned box, a pixel wider for
+// smoothing, touches none of it).
+bool Outside(const Placement& p, const Rect& area) {
+    const float r = p.rotation * 3.14159265358979323846f / 180.0f;
+    const float c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
+    const float hx = 0.5f * (std::fabs(p.size.x) * c + std::fabs(p.size.y) * s) + 1.0f;
+    const float hy = 0.5f * (std::fabs(p.size.x) * s + std::fabs(p.size.y) * c) + 1.0f;
+    return p.center.x + hx <= area.x || p.center.x - hx >= area.xMax() || p.center.y + hy <= area.y ||
+           p.center.y - hy >= area.yMax();
+}
+
 // Lays `src` over `dst` at (x, y), both 32-bit ARGB with straight alpha,
 // compositing as "over" does, so neighbouring runs of a label never cut into
 // each other's glyph edges (SDL's blend would darken edges on a transparent
@@ -114,7 +125,15 @@ void SdlRenderer::BeginFrame() {
     // The whole output, as it is now: SDL keeps its own viewport from the
     // last resize event it saw, and a fullscreen switch may bring none.
     SDL_RenderSetViewport(_renderer, nullptr);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_limit) {
+        // SDL takes an empty clip for none: an empty limit parks it on one off-screen pixel.
+        const SDL_Rect r = _limit->Empty() ? SDL_Rect{-2, -2, 1, 1}
+                                           : SDL_Rect{static_cast<int>(_limit->x), static_cast<int>(_limit->y),
+                                                      static_cast<int>(_limit->width), static_cast<int>(_limit->height)};
+        SDL_RenderSetClipRect(_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
     // Opaque fills need no blending (the software renderer pays per pixel for it).
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     int w = 0, h = 0;
@@ -137,9 +156,21 @@ void SdlRenderer::BeginFrame() {
     SetClip(std::nullopt);
 }
 
+void SdlRenderer::LimitDrawingTo(const std::optional<Rect>& area) {
+    if (!area) {
+        _limit.reset();
+        return;
+    }
+    // Whole pixels holding the area (nothing at all: an empty one).
+    const float x0 = std::floor(area->x), y0 = std::floor(area->y);
+    const float x1 = std::ceil(area->xMax()), y1 = std::ceil(area->yMax());
+    _limit = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
     Rect area = Viewport();
     if (clip) area = area.Intersect(*clip);
+    if (_limit) area = area.Intersect(*_limit);
     const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
     const int x1 = static_cast<int>(std::ceil(area.xMax())), y1 = static_cast<int>(std::ceil(area.yMax()));
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -154,7 +185,7 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
 
 void SdlRenderer::FillRect(const Placement& where, Color color) {
     ++_stats.drawCalls;
-    if (color.a == 0) return;
+    if (color.a == 0 || (_limit && Outside(where, *_limit))) return;
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(where.rotation) < 0.01f) {
         const SDL_FRect box = Box(where);
@@ -213,6 +244,7 @@ bool SdlRenderer::BlendIntoSurface(const SDL_FRect& box, Color color) {
 
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     ++_stats.drawCalls;
+    if (_limit && Outside(where, *_limit)) return;  // the texture stays in use, undrawn
     const SDL_FRect box = Box(where);
     if (std::fabs(where.rotation) < 0.01f && !where.flipX) {
         SDL_RenderCopyF(_renderer, texture, nullptr, &box);
@@ -307,6 +339,7 @@ void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where,
         FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, tint.a});
         return;
     }
+    if (_limit && Outside(where, *_limit)) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_Rect src[3] = {{0, 0, capPx, rh}, {capPx, 0, rw - 2 * capPx, rh}, {rw - capPx, 0, capPx, rh}};

@@ -48,6 +48,7 @@ public:
     void DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels, const Placement& where,
                     Color tint) override;
     void SetClip(const std::optional<Rect>& clip) override;
+    void LimitDrawingTo(const std::optional<Rect>& area) override;
     void EndFrame() override;
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
     std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
@@ -85,6 +86,7 @@ private:
     std::filesystem::path _dataDir;
     float _pixelsPerPoint = 1.0f;
     std::optional<bool> _stagePortrait;
+    std::optional<Rect> _limit;  // in whole output pixels (LimitDrawingTo)
     std::uint64_t _frame = 0;
     std::unordered_map<std::string, CachedTexture> _sprites;
     std::unordered_map<std::uint64_t, CachedTexture> _texts;

@@ -118,10 +118,27 @@ void UiSystem::RenderFrame() {
         if (!_signature) _signature = std::make_unique<FrameSignature>(*_renderer);
         DrawInto(*_signature);
         const std::uint64_t now = _signature->Value();
-        if (!_mustDraw && !_shotRequest && _lastDrawn == now) return;
+        const bool whole = _mustDraw || _shotRequest.has_value();
+        if (!whole && _lastDrawn == now) return;
+        std::optional<Rect> area;  // nothing: the whole output
+        if (_options.redrawOnlyChanges && !whole && _lastDrawn && _lastFrame == _signature->Frame()) {
+            area = ChangedArea(_lastCalls, _signature->Calls());
+            if (area && area->Empty()) {
+                // What differs touches no pixel: the picture shown stays right.
+                _lastDrawn = now;
+                _lastCalls = _signature->Calls();
+                return;
+            }
+        }
         _lastDrawn = now;
+        _lastFrame = _signature->Frame();
+        if (_options.redrawOnlyChanges) _lastCalls = _signature->Calls();
+        _renderer->LimitDrawingTo(area);
+        DrawInto(*_renderer);
+        _renderer->LimitDrawingTo(std::nullopt);
+    } else {
+        DrawInto(*_renderer);
     }
-    DrawInto(*_renderer);
     _drewLastFrame = true;
     _mustDraw = false;
     if (_shotRequest) {

@@ -1,6 +1,7 @@
 #include "platform/render/sdl/sdl_window.hpp"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <optional>
 #include <stdexcept>
@@ -47,17 +48,107 @@ std::optional<Key> Translate(SDL_Keycode code, Uint16 modifiers) {
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Texture* picture = nullptr;  // what is drawn, kept between frames; null: drawn straight to the window
+    bool pictureRefused = false;     // the renderer cannot draw into a texture
     std::unique_ptr<SdlRenderer> drawing;
+    // OpenGL's own framebuffer blit, which copies the picture to the window
+    // without drawing a textured quad (a software GL copies memory instead
+    // of shading every pixel); absent on other renderers.
+    struct GlBlit {
+        PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
+        PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+        void (APIENTRY* getIntegerv)(GLenum, GLint*) = nullptr;
+        GLboolean (APIENTRY* isEnabled)(GLenum) = nullptr;
+        void (APIENTRY* enable)(GLenum) = nullptr;
+        void (APIENTRY* disable)(GLenum) = nullptr;
+    };
+    std::optional<GlBlit> glBlit;
     bool fullscreen = false;
     std::optional<std::pair<int, int>> windowedSize;  // asked for while fullscreen, applied on leaving it
     std::map<SDL_FingerID, int> fingers;  // touch ids to pointer ids from 1
     int nextFinger = 1;
 
+    // The window's own pixels (the renderer's output size is the picture's
+    // while the picture is its target).
+    std::pair<int, int> OutputSize() const {
+        int w = 0, h = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        SDL_GetWindowSizeInPixels(window, &w, &h);
+        if (w > 0 && h > 0) return {w, h};
+#endif
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        if (target) SDL_SetRenderTarget(renderer, nullptr);
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (target) SDL_SetRenderTarget(renderer, target);
+        return {w, h};
+    }
     void UpdatePixelsPerPoint() {
-        int ww = 0, wh = 0, ow = 0, oh = 0;
+        int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        const int ow = OutputSize().first;
         drawing->SetPixelsPerPoint(ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f);
+    }
+    void FindGlBlit() {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name) != "opengl") return;
+        if (!SDL_GL_GetCurrentContext()) return;
+        if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") &&
+            !SDL_GL_ExtensionSupported("GL_EXT_framebuffer_blit")) {
+            return;
+        }
+        GlBlit gl;
+        gl.blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        gl.bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        gl.getIntegerv = reinterpret_cast<decltype(gl.getIntegerv)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+        gl.isEnabled = reinterpret_cast<decltype(gl.isEnabled)>(SDL_GL_GetProcAddress("glIsEnabled"));
+        gl.enable = reinterpret_cast<decltype(gl.enable)>(SDL_GL_GetProcAddress("glEnable"));
+        gl.disable = reinterpret_cast<decltype(gl.disable)>(SDL_GL_GetProcAddress("glDisable"));
+        if (gl.blit && gl.bind && gl.getIntegerv && gl.isEnabled && gl.enable && gl.disable) glBlit = gl;
+    }
+    // Copies the picture, SDL's current target, to the window's own buffer.
+    void BlitPicture(int w, int h) {
+        const GlBlit& gl = *glBlit;
+        SDL_RenderFlush(renderer);
+        GLint picture = 0;
+        gl.getIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &picture);
+        const bool scissor = gl.isEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        if (scissor) gl.disable(GL_SCISSOR_TEST);
+        gl.bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(picture));
+        gl.bind(GL_DRAW_FRAMEBUFFER, 0);
+        // SDL keeps a target's rows top first; the window's run bottom up.
+        gl.blit(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        gl.bind(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
+        if (scissor) gl.enable(GL_SCISSOR_TEST);
+    }
+    // Keeps the picture at the window's size, making it again when that
+    // changed. True when it is new (its pixels are not drawn yet).
+    bool RenewPicture() {
+        if (pictureRefused) return false;
+        const auto [w, h] = OutputSize();
+        int pw = 0, ph = 0;
+        if (picture && SDL_QueryTexture(picture, nullptr, nullptr, &pw, &ph) == 0 && pw == w && ph == h) return false;
+        if (picture) {
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_DestroyTexture(picture);
+            picture = nullptr;
+        }
+        if (w <= 0 || h <= 0) return true;
+        if (SDL_RenderTargetSupported(renderer)) {
+            picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        }
+        if (picture && SDL_SetRenderTarget(renderer, picture) != 0) {
+            SDL_DestroyTexture(picture);
+            picture = nullptr;
+        }
+        if (!picture) {
+            // Drawn straight to the window from now on, every frame whole.
+            pictureRefused = true;
+            return true;
+        }
+        // Copied to the window pixel for pixel: no blending, no smoothing.
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+        return true;
     }
     Vec2 ToPixels(int x, int y) const {
         const float ppp = drawing->PixelsPerPoint();
@@ -105,10 +196,13 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fulls
     }
     _impl->drawing = std::make_unique<SdlRenderer>(_impl->renderer, dataDir);
     _impl->UpdatePixelsPerPoint();
+    _impl->FindGlBlit();
+    _impl->RenewPicture();
 }
 
 SdlWindow::~SdlWindow() {
     _impl->drawing.reset();  // its textures go before the renderer
+    if (_impl->picture) SDL_DestroyTexture(_impl->picture);
     if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
     if (_impl->window) SDL_DestroyWindow(_impl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -191,6 +285,8 @@ bool SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
             default: break;
         }
     }
+    // A new picture (the window's size changed) is drawn whole.
+    if (_impl->RenewPicture()) redraw = true;
     return redraw;
 }
 
@@ -198,7 +294,27 @@ void SdlWindow::WaitForEvents(int milliseconds) {
     if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(_impl->renderer); }
+void SdlWindow::Present() {
+    if (!_impl->picture) {
+        SDL_RenderPresent(_impl->renderer);
+        return;
+    }
+    if (_impl->glBlit) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(_impl->picture, nullptr, nullptr, &w, &h);
+        _impl->BlitPicture(w, h);
+        SDL_RenderPresent(_impl->renderer);
+        return;
+    }
+    // The window gets a copy of the picture, which stays the target.
+    SDL_SetRenderTarget(_impl->renderer, nullptr);
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    SDL_RenderCopy(_impl->renderer, _impl->picture, nullptr, nullptr);
+    SDL_RenderPresent(_impl->renderer);
+    SDL_SetRenderTarget(_impl->renderer, _impl->picture);
+}
+
+bool SdlWindow::KeepsPicture() const { return _impl->picture != nullptr; }
 
 void SdlWindow::Resize(int width, int height) {
     if (_impl->fullscreen) {

@@ -30,7 +30,12 @@ public:
     // Waits until an event arrives or the time is up (a loop with nothing
     // to draw sleeps here, and wakes at once for input).
     void WaitForEvents(int milliseconds);
+    // Shows the frame drawn. The window draws into a picture of its own that
+    // outlasts the frame, so a frame may draw again only what changed
+    // (Renderer::LimitDrawingTo) when KeepsPicture() says so; without it (no
+    // render targets) every frame must be drawn whole.
     void Present();
+    bool KeepsPicture() const;
     void Resize(int width, int height);
     void ToggleFullscreen();
     void Size(int& width, int& height) const;  // window points
