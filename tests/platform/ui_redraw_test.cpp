@@ -34,6 +34,8 @@ using platform::Vec2;
 class CountingRenderer : public platform::Renderer {
 public:
     int frames = 0;
+    int drops = 0;                              // DropCachedTextures calls
+    void DropCachedTextures() override { ++drops; }
     std::optional<Rect> limit;                  // what LimitDrawingTo set
     std::vector<std::optional<Rect>> limits;    // in effect at each frame drawn
     void LimitDrawingTo(const std::optional<Rect>& area) override { limit = area; }
@@ -119,6 +121,21 @@ TEST_F(RedrawFixture, WithoutTheOptionEveryFrameIsDrawn) {
     platform::UiSystem plain{rt.Runtime(), &renderer, platform::UiSystem::Options{.drawEveryFrame = true}};
     // Both systems draw the same canvas: the plain one every frame.
     EXPECT_EQ(DrawnOver(10), 11);
+}
+
+TEST(RedrawAtASceneChange, TheOldScenesTexturesGoBeforeTheNewOnesAreMade) {
+    testing_support::TestRuntime rt;
+    CountingRenderer renderer;
+    platform::UiSystem ui{rt.Runtime(), &renderer,
+                          platform::UiSystem::Options{.drawEveryFrame = true, .skipUnchangedFrames = true}};
+    rt.Runtime().Scenes().RegisterScene("Menu", [](platform::World& w) { w.CreateObject("menu"); });
+    rt.Runtime().Scenes().RegisterScene("Game", [](platform::World& w) { w.CreateObject("game"); });
+    ASSERT_TRUE(rt.Runtime().LoadSceneNow("Menu"));
+    rt.RunFrames(3);
+    EXPECT_EQ(renderer.drops, 0) << "the first scene has nothing to let go";
+    rt.Runtime().Scenes().LoadScene("Game");
+    rt.RunFrames(3);
+    EXPECT_EQ(renderer.drops, 1);
 }
 
 // Draw calls by signature and area, for ChangedArea.

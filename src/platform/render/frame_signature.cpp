@@ -89,6 +89,7 @@ void FrameSignature::BeginFrame() {
     _hash = kOffset;
     _call = kOffset;
     _calls.clear();
+    _sprites.clear();
     _clip.reset();
     _clipHash = kNoClip;
     _frame = kOffset;
@@ -114,6 +115,11 @@ void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Ve
     Mix(rasterSize.y);
     Mix(tint);
     EndCall(AreaOf(where));
+    // Rounded as a renderer rounds its raster sizes.
+    if (!sprite.Empty()) {
+        _sprites.push_back({sprite, std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096),
+                            std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096)});
+    }
 }
 
 void FrameSignature::DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster,

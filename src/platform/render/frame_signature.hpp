@@ -33,6 +33,8 @@ public:
     const std::vector<DrawnCall>& Calls() const { return _calls; }
     // The output's size and viewport when the frame began.
     std::uint64_t Frame() const { return _frame; }
+    // The sprites it draws, at their raster sizes (for Renderer::Prepare).
+    const std::vector<SpriteRequest>& SpritesDrawn() const { return _sprites; }
 
     int Width() const override { return _real.Width(); }
     int Height() const override { return _real.Height(); }
@@ -72,6 +74,7 @@ private:
     std::uint64_t _clipHash = 0;    // the clip the calls are drawn under
     std::optional<Rect> _clip;
     std::vector<DrawnCall> _calls;
+    std::vector<SpriteRequest> _sprites;
 };
 
 // Where two frames of the same size differ: the calls that are not the same

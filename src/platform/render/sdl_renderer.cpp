@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "platform/log/log.hpp"
 #include "platform/render/font_library.hpp"
@@ -17,6 +19,8 @@ namespace {
 
 // Textures unused this many frames are dropped (checked once a second).
 constexpr std::uint64_t kEvictAfterFrames = 300;
+// Threads besides the caller's that rasterise a frame's new sprites.
+constexpr std::size_t kPrepareHelpers = 3;
 
 // SDL mirrors a copy left to right and then turns it; a mirrored placement
 // names the direction of the picture's own left-to-right axis, which that
@@ -276,9 +280,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
         ReportMissing(name, "is missing: no art/" + name + ".svg or .png");
         return nullptr;
     }
-    const bool svg = file->extension() == ".svg";
-    // A PNG has one raster, whatever size it is drawn at.
-    const std::string key = svg ? name + "|" + std::to_string(width) + "x" + std::to_string(height) : name + "|png";
+    const std::string key = SpriteKey(name, file->extension() == ".svg", width, height);
     auto it = _sprites.find(key);
     if (it != _sprites.end()) {
         it->second.lastFrame = _frame;
@@ -290,6 +292,14 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
         ReportMissing(name, "refused (" + file->filename().string() + " " + error + ")");
         return nullptr;
     }
+    return CacheSprite(key, name, surface);
+}
+
+std::string SdlRenderer::SpriteKey(const std::string& name, bool svg, int width, int height) {
+    return svg ? name + "|" + std::to_string(width) + "x" + std::to_string(height) : name + "|png";
+}
+
+SDL_Texture* SdlRenderer::CacheSprite(const std::string& key, const std::string& name, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) {
@@ -300,6 +310,47 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
     ++_stats.spriteRasterisations;
     _sprites[key] = {texture, 0, _frame};
     return texture;
+}
+
+void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
+    struct Job {
+        std::string key, name;
+        std::filesystem::path file;
+        int width = 0, height = 0;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const SpriteRequest& r : requests) {
+        const std::string& name = r.sprite.Name();
+        if (_refused.count(name)) continue;
+        auto file = SpriteFiles::Resolve(_dataDir, r.sprite);
+        if (!file || file->extension() != ".svg") continue;  // drawn (or reported) as they come
+        std::string key = SpriteKey(name, true, r.width, r.height);
+        if (_sprites.count(key)) continue;
+        if (std::any_of(jobs.begin(), jobs.end(), [&key](const Job& j) { return j.key == key; })) continue;
+        jobs.push_back(Job{std::move(key), name, *file, r.width, r.height, nullptr, {}});
+    }
+    if (jobs.size() < 2) return;  // nothing to share out
+    // NanoSVG keeps no state between calls: each thread parses and fills its own.
+    std::atomic<std::size_t> next{0};
+    auto work = [&jobs, &next] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            jobs[i].surface = SpriteFiles::Load(jobs[i].file, jobs[i].width, jobs[i].height, jobs[i].error);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(jobs.size() - 1, kPrepareHelpers);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (Job& j : jobs) {
+        if (!j.surface) {
+            ReportMissing(j.name, "refused (" + j.file.filename().string() + " " + j.error + ")");
+            continue;
+        }
+        CacheSprite(j.key, j.name, j.surface);
+    }
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {

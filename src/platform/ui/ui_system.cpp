@@ -111,6 +111,11 @@ void UiSystem::RenderFrame() {
     _stale = true;  // the frame's updates and routines may have changed anything
     _drewLastFrame = false;
     if (!_renderer || !_options.drawEveryFrame) return;
+    if (const int loaded = _runtime.Scenes().LoadCount(); loaded != _scenesLoaded) {
+        // A new scene: the old one's textures go before the new one's are made.
+        if (_scenesLoaded > 0) _renderer->DropCachedTextures();
+        _scenesLoaded = loaded;
+    }
     Refresh();
     if (_options.skipUnchangedFrames) {
         // A dry run through the frame tells whether it differs from the last
@@ -133,6 +138,7 @@ void UiSystem::RenderFrame() {
         _lastDrawn = now;
         _lastFrame = _signature->Frame();
         if (_options.redrawOnlyChanges) _lastCalls = _signature->Calls();
+        _renderer->Prepare(_signature->SpritesDrawn());
         _renderer->LimitDrawingTo(area);
         DrawInto(*_renderer);
         _renderer->LimitDrawingTo(std::nullopt);

@@ -136,6 +136,8 @@ public:
     // The result of the last requested screenshot once the frame is taken.
     std::optional<std::pair<bool, std::string>> TakeScreenshotResult();
     bool DrawsEveryFrame() const { return _options.drawEveryFrame; }
+    // Whether the output keeps its picture now (see Options).
+    void SetRedrawOnlyChanges(bool on) { _options.redrawOnlyChanges = on; }
     // The next frame is drawn whatever it shows (the window was resized,
     // exposed or shown again, and its old picture is gone).
     void Invalidate() { _mustDraw = true; }
@@ -189,6 +191,7 @@ private:
     std::uint64_t _lastFrame = 0;                // its output size and viewport
     std::vector<DrawnCall> _lastCalls;           // its draw calls, with redrawOnlyChanges
     bool _mustDraw = true;
+    int _scenesLoaded = 0;  // the scene manager's load count at the last frame drawn
     bool _drewLastFrame = false;
     std::optional<std::filesystem::path> _shotRequest;
     std::optional<std::pair<bool, std::string>> _shotResult;
