@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <time.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -208,6 +211,11 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     }
 
     const bool headless = cl.headless;
+#if defined(__GLIBC__)
+    // A window's software GL draws on a thread per core, and each thread
+    // that allocates would get a heap of its own; two heaps serve the game.
+    if (!headless) mallopt(M_ARENA_MAX, 2);
+#endif
     int width = headless ? 1080 : 540;
     int height = headless ? 1920 : 960;
     if (cl.window) std::tie(width, height) = *cl.window;
@@ -267,9 +275,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     Renderer* renderer = window ? &window->GetRenderer() : offscreen.get();
     if (renderer) renderer->SetStageColor(setup.stageColor);
     UiSystem ui(runtime, renderer,
-                UiSystem::Options{.drawEveryFrame = window != nullptr,
-                                  .skipUnchangedFrames = window != nullptr,
-                                  .redrawOnlyChanges = window && window->KeepsPicture()});
+                UiSystem::Options{.drawEveryFrame = window != nullptr, .skipUnchangedFrames = window != nullptr});
     ui.focusLook.color = setup.focusColor;
     ui.systemKeys = [w = window.get()](Key key) {
         if (key != Key::F11) return false;
@@ -327,6 +333,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         // A window shows a new frame only when it differs from the one shown;
         // time, routines and input still move every frame.
         if (window && window->PollEvents(runtime, ui.Input())) ui.Invalidate();
+        if (window) ui.SetRedrawOnlyChanges(window->KeepsPicture());
         runtime.RunFrame();
         if (window && ui.DrewLastFrame()) {
             const std::int64_t before = ProcessCpuMicros();
@@ -336,6 +343,13 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
                 log::Info("Decoration moves at " + std::to_string(ambientRate.Rate()) +
                           " frames a second (what showing a frame costs here)");
             }
+        }
+        // The window's own picture, for drawing only what changed, is made
+        // at the first still frame (or after the first second's frames): the
+        // first frame comes first, and a run that quits at once never pays.
+        if (window && window->WantsPicture() && (!ui.DrewLastFrame() || runtime.FrameCount() > 60) &&
+            window->MakePicture()) {
+            ui.Invalidate();
         }
         // Clips the worker has decoded are handed over on the main thread.
         if (!decodingHeld) AudioOutput::Current().Collect();

@@ -1,7 +1,6 @@
 #include "platform/render/sdl/sdl_window.hpp"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <optional>
 #include <stdexcept>
@@ -50,19 +49,8 @@ struct SdlWindow::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* picture = nullptr;  // what is drawn, kept between frames; null: drawn straight to the window
     bool pictureRefused = false;     // the renderer cannot draw into a texture
+    int shown = 0;                   // frames shown
     std::unique_ptr<SdlRenderer> drawing;
-    // OpenGL's own framebuffer blit, which copies the picture to the window
-    // without drawing a textured quad (a software GL copies memory instead
-    // of shading every pixel); absent on other renderers.
-    struct GlBlit {
-        PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
-        PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
-        void (APIENTRY* getIntegerv)(GLenum, GLint*) = nullptr;
-        GLboolean (APIENTRY* isEnabled)(GLenum) = nullptr;
-        void (APIENTRY* enable)(GLenum) = nullptr;
-        void (APIENTRY* disable)(GLenum) = nullptr;
-    };
-    std::optional<GlBlit> glBlit;
     bool fullscreen = false;
     std::optional<std::pair<int, int>> windowedSize;  // asked for while fullscreen, applied on leaving it
     std::map<SDL_FingerID, int> fingers;  // touch ids to pointer ids from 1
@@ -88,40 +76,9 @@ struct SdlWindow::Impl {
         const int ow = OutputSize().first;
         drawing->SetPixelsPerPoint(ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f);
     }
-    void FindGlBlit() {
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name) != "opengl") return;
-        if (!SDL_GL_GetCurrentContext()) return;
-        if (!SDL_GL_ExtensionSupported("GL_ARB_framebuffer_object") &&
-            !SDL_GL_ExtensionSupported("GL_EXT_framebuffer_blit")) {
-            return;
-        }
-        GlBlit gl;
-        gl.blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-        gl.bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
-        gl.getIntegerv = reinterpret_cast<decltype(gl.getIntegerv)>(SDL_GL_GetProcAddress("glGetIntegerv"));
-        gl.isEnabled = reinterpret_cast<decltype(gl.isEnabled)>(SDL_GL_GetProcAddress("glIsEnabled"));
-        gl.enable = reinterpret_cast<decltype(gl.enable)>(SDL_GL_GetProcAddress("glEnable"));
-        gl.disable = reinterpret_cast<decltype(gl.disable)>(SDL_GL_GetProcAddress("glDisable"));
-        if (gl.blit && gl.bind && gl.getIntegerv && gl.isEnabled && gl.enable && gl.disable) glBlit = gl;
-    }
-    // Copies the picture, SDL's current target, to the window's own buffer.
-    void BlitPicture(int w, int h) {
-        const GlBlit& gl = *glBlit;
-        SDL_RenderFlush(renderer);
-        GLint picture = 0;
-        gl.getIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &picture);
-        const bool scissor = gl.isEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-        if (scissor) gl.disable(GL_SCISSOR_TEST);
-        gl.bind(GL_READ_FRAMEBUFFER, static_cast<GLuint>(picture));
-        gl.bind(GL_DRAW_FRAMEBUFFER, 0);
-        // SDL keeps a target's rows top first; the window's run bottom up.
-        gl.blit(0, 0, w, h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        gl.bind(GL_FRAMEBUFFER, static_cast<GLuint>(picture));
-        if (scissor) gl.enable(GL_SCISSOR_TEST);
-    }
-    // Keeps the picture at the window's size, making it again when that
-    // changed. True when it is new (its pixels are not drawn yet).
+    // Keeps the picture at the window's size, making it (again) when there
+    // is none or that changed. True when it is new (its pixels are not drawn
+    // yet).
     bool RenewPicture() {
         if (pictureRefused) return false;
         const auto [w, h] = OutputSize();
@@ -196,8 +153,6 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fulls
     }
     _impl->drawing = std::make_unique<SdlRenderer>(_impl->renderer, dataDir);
     _impl->UpdatePixelsPerPoint();
-    _impl->FindGlBlit();
-    _impl->RenewPicture();
 }
 
 SdlWindow::~SdlWindow() {
@@ -286,7 +241,7 @@ bool SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
         }
     }
     // A new picture (the window's size changed) is drawn whole.
-    if (_impl->RenewPicture()) redraw = true;
+    if (_impl->picture && _impl->RenewPicture()) redraw = true;
     return redraw;
 }
 
@@ -295,14 +250,8 @@ void SdlWindow::WaitForEvents(int milliseconds) {
 }
 
 void SdlWindow::Present() {
+    ++_impl->shown;
     if (!_impl->picture) {
-        SDL_RenderPresent(_impl->renderer);
-        return;
-    }
-    if (_impl->glBlit) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(_impl->picture, nullptr, nullptr, &w, &h);
-        _impl->BlitPicture(w, h);
         SDL_RenderPresent(_impl->renderer);
         return;
     }
@@ -315,6 +264,10 @@ void SdlWindow::Present() {
 }
 
 bool SdlWindow::KeepsPicture() const { return _impl->picture != nullptr; }
+
+bool SdlWindow::WantsPicture() const { return !_impl->picture && !_impl->pictureRefused && _impl->shown > 0; }
+
+bool SdlWindow::MakePicture() { return !_impl->picture && _impl->RenewPicture(); }
 
 void SdlWindow::Resize(int width, int height) {
     if (_impl->fullscreen) {

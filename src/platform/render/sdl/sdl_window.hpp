@@ -30,12 +30,19 @@ public:
     // Waits until an event arrives or the time is up (a loop with nothing
     // to draw sleeps here, and wakes at once for input).
     void WaitForEvents(int milliseconds);
-    // Shows the frame drawn. The window draws into a picture of its own that
-    // outlasts the frame, so a frame may draw again only what changed
-    // (Renderer::LimitDrawingTo) when KeepsPicture() says so; without it (no
-    // render targets) every frame must be drawn whole.
+    // Shows the frame drawn.
     void Present();
+    // Once it has a picture of its own, the window draws into it and shows a
+    // copy, so a frame may draw again only what changed
+    // (Renderer::LimitDrawingTo) while KeepsPicture() says so; without one a
+    // frame must be drawn whole. The first frames go straight to the window
+    // (a software GL compiles its shaders again for a picture): the picture
+    // is wanted once a frame has been shown, and made when the caller has
+    // time (true when made: the next frame must be drawn whole into it; a
+    // renderer without render targets makes none).
     bool KeepsPicture() const;
+    bool WantsPicture() const;
+    bool MakePicture();
     void Resize(int width, int height);
     void ToggleFullscreen();
     void Size(int& width, int& height) const;  // window points
