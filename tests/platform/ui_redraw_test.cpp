@@ -211,6 +211,7 @@ TEST_F(PartialRedrawFixture, AChangedFrameIsDrawnOnlyWhereItChanged) {
     const auto& limited = renderer.limits[0] ? renderer.limits[0] : renderer.limits[1];
     ASSERT_TRUE(limited.has_value());
     EXPECT_EQ(*limited, (Rect{429, 859, 342, 202}));
+    EXPECT_EQ(partial.LastDrawnArea(), limited) << "what the window is told to show";
     EXPECT_FALSE(renderer.limit.has_value()) << "the limit is lifted after the frame";
 
     // A resize or expose, and a screenshot, draw the whole picture again.
@@ -219,6 +220,7 @@ TEST_F(PartialRedrawFixture, AChangedFrameIsDrawnOnlyWhereItChanged) {
     box.Transform().anchoredPosition = {120, 0};
     rt.RunFrames(1);
     for (const auto& l : renderer.limits) EXPECT_FALSE(l.has_value());
+    EXPECT_FALSE(partial.LastDrawnArea().has_value());
 }
 
 }  // namespace

@@ -142,8 +142,10 @@ void UiSystem::RenderFrame() {
         _renderer->LimitDrawingTo(area);
         DrawInto(*_renderer);
         _renderer->LimitDrawingTo(std::nullopt);
+        _lastArea = area;
     } else {
         DrawInto(*_renderer);
+        _lastArea.reset();
     }
     _drewLastFrame = true;
     _mustDraw = false;

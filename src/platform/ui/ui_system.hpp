@@ -143,6 +143,9 @@ public:
     void Invalidate() { _mustDraw = true; }
     // The last frame was drawn into the renderer (so it is there to present).
     bool DrewLastFrame() const { return _drewLastFrame; }
+    // Where it was drawn: the area it was limited to (redrawOnlyChanges), or
+    // nothing when it was drawn whole.
+    const std::optional<Rect>& LastDrawnArea() const { return _lastArea; }
 
     static std::string PathOf(const SceneObject& object);
 
@@ -193,6 +196,7 @@ private:
     bool _mustDraw = true;
     int _scenesLoaded = 0;  // the scene manager's load count at the last frame drawn
     bool _drewLastFrame = false;
+    std::optional<Rect> _lastArea;
     std::optional<std::filesystem::path> _shotRequest;
     std::optional<std::pair<bool, std::string>> _shotResult;
 };

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/runtime/runtime.hpp"
 #include "platform/runtime/screen.hpp"
 #include "platform/input/input_queue.hpp"
+#include "platform/render/sdl/sub_buffer_present.hpp"
 #include "platform/render/sdl_renderer.hpp"
 
 namespace platform {
@@ -50,6 +52,7 @@ struct SdlWindow::Impl {
     SDL_Texture* picture = nullptr;  // what is drawn, kept between frames; null: drawn straight to the window
     bool pictureRefused = false;     // the renderer cannot draw into a texture
     int shown = 0;                   // frames shown
+    std::unique_ptr<SubBufferPresent> subBuffer;  // shows parts of a back buffer that stays (software GL)
     std::unique_ptr<SdlRenderer> drawing;
     bool fullscreen = false;
     std::optional<std::pair<int, int>> windowedSize;  // asked for while fullscreen, applied on leaving it
@@ -153,6 +156,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fulls
     }
     _impl->drawing = std::make_unique<SdlRenderer>(_impl->renderer, dataDir);
     _impl->UpdatePixelsPerPoint();
+    _impl->subBuffer = SubBufferPresent::For(_impl->window, _impl->renderer);
 }
 
 SdlWindow::~SdlWindow() {
@@ -249,8 +253,21 @@ void SdlWindow::WaitForEvents(int milliseconds) {
     if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
-void SdlWindow::Present() {
+void SdlWindow::Present(const std::optional<Rect>& area) {
     ++_impl->shown;
+    if (_impl->subBuffer) {
+        // The back buffer is never swapped: it keeps the frame for the next one.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+        if (!area) {
+            _impl->subBuffer->Show(_impl->renderer, 0, 0, w, h);
+            return;
+        }
+        const int x0 = static_cast<int>(std::floor(area->x)), y0 = static_cast<int>(std::floor(area->y));
+        const int x1 = static_cast<int>(std::ceil(area->xMax())), y1 = static_cast<int>(std::ceil(area->yMax()));
+        _impl->subBuffer->Show(_impl->renderer, x0, y0, x1 - x0, y1 - y0);
+        return;
+    }
     if (!_impl->picture) {
         SDL_RenderPresent(_impl->renderer);
         return;
@@ -263,9 +280,11 @@ void SdlWindow::Present() {
     SDL_SetRenderTarget(_impl->renderer, _impl->picture);
 }
 
-bool SdlWindow::KeepsPicture() const { return _impl->picture != nullptr; }
+bool SdlWindow::KeepsPicture() const { return _impl->picture || (_impl->subBuffer && _impl->shown > 0); }
 
-bool SdlWindow::WantsPicture() const { return !_impl->picture && !_impl->pictureRefused && _impl->shown > 0; }
+bool SdlWindow::WantsPicture() const {
+    return !_impl->subBuffer && !_impl->picture && !_impl->pictureRefused && _impl->shown > 0;
+}
 
 bool SdlWindow::MakePicture() { return !_impl->picture && _impl->RenewPicture(); }
 
