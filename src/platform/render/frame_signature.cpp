@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/render/placement_area.hpp"
+
 namespace platform {
 namespace {
 
@@ -21,18 +23,6 @@ void Fold(std::uint64_t& hash, std::uint64_t value) {
         hash ^= (value >> (8 * i)) & 0xFF;
         hash *= kPrime;
     }
-}
-
-// The output pixels a quad may touch: its turned box, widened by the pixel
-// that smoothing may reach beyond its edge.
-Rect AreaOf(const Placement& p) {
-    const float r = p.rotation * 3.14159265358979323846f / 180.0f;
-    const float c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
-    const float hx = 0.5f * (std::fabs(p.size.x) * c + std::fabs(p.size.y) * s);
-    const float hy = 0.5f * (std::fabs(p.size.x) * s + std::fabs(p.size.y) * c);
-    const float x0 = std::floor(p.center.x - hx) - 1.0f, y0 = std::floor(p.center.y - hy) - 1.0f;
-    const float x1 = std::ceil(p.center.x + hx) + 1.0f, y1 = std::ceil(p.center.y + hy) + 1.0f;
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Rect Union(const Rect& a, const Rect& b) {
@@ -104,7 +94,7 @@ void FrameSignature::FillRect(const Placement& where, Color color) {
     Mix(std::uint64_t{kFill});
     Mix(where);
     Mix(color);
-    EndCall(color.a == 0 ? Rect{} : AreaOf(where));
+    EndCall(color.a == 0 ? Rect{} : TouchedArea(where));
 }
 
 void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
@@ -114,7 +104,7 @@ void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Ve
     Mix(rasterSize.x);
     Mix(rasterSize.y);
     Mix(tint);
-    EndCall(AreaOf(where));
+    EndCall(TouchedArea(where));
     // Rounded as a renderer rounds its raster sizes.
     if (!sprite.Empty()) {
         _sprites.push_back({sprite, std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096),
@@ -131,7 +121,7 @@ void FrameSignature::DrawText(std::uint64_t key, std::uint64_t version, const Te
         static_cast<std::uint32_t>(raster.height));
     Mix(where);
     Mix(std::uint64_t{alpha});
-    EndCall(AreaOf(where));
+    EndCall(TouchedArea(where));
 }
 
 void FrameSignature::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
@@ -143,7 +133,7 @@ void FrameSignature::DrawPixels(std::uint64_t key, std::uint64_t version, const 
         static_cast<std::uint32_t>(pixels.height));
     Mix(where);
     Mix(tint);
-    EndCall(AreaOf(where));
+    EndCall(TouchedArea(where));
 }
 
 void FrameSignature::SetClip(const std::optional<Rect>& clip) {

@@ -12,6 +12,7 @@
 #include "platform/log/log.hpp"
 #include "platform/render/font_library.hpp"
 #include "platform/render/letterbox.hpp"
+#include "platform/render/placement_area.hpp"
 #include "platform/render/sprite_files.hpp"
 
 namespace platform {
@@ -31,16 +32,8 @@ SDL_FRect Box(const Placement& p) {
     return {p.center.x - p.size.x * 0.5f, p.center.y - p.size.y * 0.5f, p.size.x, p.size.y};
 }
 
-// The quad lies wholly outside the area (its turned box, a pixel wider for
-// smoothing, touches none of it).
-bool Outside(const Placement& p, const Rect& area) {
-    const float r = p.rotation * 3.14159265358979323846f / 180.0f;
-    const float c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
-    const float hx = 0.5f * (std::fabs(p.size.x) * c + std::fabs(p.size.y) * s) + 1.0f;
-    const float hy = 0.5f * (std::fabs(p.size.x) * s + std::fabs(p.size.y) * c) + 1.0f;
-    return p.center.x + hx <= area.x || p.center.x - hx >= area.xMax() || p.center.y + hy <= area.y ||
-           p.center.y - hy >= area.yMax();
-}
+// The quad touches no pixel of the area.
+bool Outside(const Placement& p, const Rect& area) { return TouchedArea(p).Intersect(area).Empty(); }
 
 // Lays `src` over `dst` at (x, y), both 32-bit ARGB with straight alpha,
 // compositing as "over" does, so neighbouring runs of a label never cut into
