@@ -1,7 +1,8 @@
 // Opening a centre dialog over the gallery page at 1080x1920: every frame of
 // the 0.8 s open (the first one builds the dialog from its template, lays it
-// out and rasterises its labels and plates), drawn each frame as a window
-// draws. Reported: the slowest frame of the first open and of the later
+// out and rasterises its labels and plates), drawn each frame as the game's
+// window draws (unchanged frames skipped, changed ones drawn again where they
+// changed). Reported: the slowest frame of the first open and of the later
 // ones, by the wall clock and by the thread's own CPU time (steadier on a
 // busy machine), and the mean, in milliseconds; the
 // benchmark's own time is one whole open. Off screen (SDL's software
@@ -92,11 +93,16 @@ void BM_OpenCenterDialogWindow(benchmark::State& state) {
         if (!window) return;
         const std::string name = window->RendererName();
         auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, false);
-        UiSystem ui(*runtime, &window->GetRenderer(), UiSystem::Options{.drawEveryFrame = true});
+        // As the game's window draws: unchanged frames skipped, changed ones
+        // drawn again only where they changed once the window keeps its picture.
+        UiSystem ui(*runtime, &window->GetRenderer(),
+                    UiSystem::Options{.drawEveryFrame = true, .skipUnchangedFrames = true});
         OpenDialogs(state, *runtime, [&] {
-            window->PollEvents(*runtime, ui.Input());
+            if (window->PollEvents(*runtime, ui.Input())) ui.Invalidate();
+            ui.SetRedrawOnlyChanges(window->KeepsPicture());
             runtime->RunFrame();
-            window->Present();
+            if (ui.DrewLastFrame()) window->Present(ui.LastDrawnArea());
+            if (window->WantsPicture() && window->MakePicture()) ui.Invalidate();
         });
         state.SetLabel(name);
     }

@@ -4,8 +4,8 @@
 //   - start -> first frame -> quit in a window;
 //   - peak memory in a window: on the menu, and with the game scene open,
 //     each once its sounds are decoded;
-//   - CPU on screens where nothing moves (the menu) and where one thing
-//     loops (the gallery);
+//   - CPU on screens where nothing moves (the menu), where one thing loops
+//     (the collection selection's wheel) and where several do (the gallery);
 //   - start -> first frame headless.
 // The window figures need a display: scripts/bench-desktop gives them one
 // (Xvfb with Mesa's software GL); without one they are skipped with a
@@ -214,14 +214,20 @@ std::optional<Child::Exit> BareRun(const Options& o) {
     return e;
 }
 
-// CPU share of one core while the game sits on a screen for a while.
-std::optional<double> IdleCpu(const Options& o, const std::vector<std::string>& extra) {
+// CPU share of one core while the game sits on a screen for a while; the
+// commands lead there first (each must answer ok).
+std::optional<double> IdleCpu(const Options& o, const std::vector<std::string>& extra,
+                              const std::vector<std::string>& leadThere = {}) {
     std::vector<std::string> argv = {o.game, "--automation", "--user-dir", UserDir()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     Child child(argv);
     if (!child.Started()) return std::nullopt;
-    child.Send("wait 1");  // let start-up work finish
-    if (child.ReadLine().find("\"ok\":true") == std::string::npos) return std::nullopt;
+    std::vector<std::string> commands = leadThere;
+    commands.push_back("wait 1");  // let start-up work (or the way there) finish
+    for (const auto& c : commands) {
+        child.Send(c);
+        if (child.ReadLine().find("\"ok\":true") == std::string::npos) return std::nullopt;
+    }
     const double cpu0 = child.CpuSeconds();
     const auto t0 = Clock::now();
     char command[64];
@@ -321,12 +327,15 @@ int main(int argc, char** argv) {
                 sm - bm);
 
     const auto menuCpu = IdleCpu(o, {});
+    // The collection selection: the wheel's curl turns without end.
+    const auto selectionCpu = IdleCpu(o, {}, {"wait 0.5", "click name=Logo", "wait 1"});
     const auto galleryCpu = IdleCpu(o, {"--gallery"});
-    if (!menuCpu || !galleryCpu) {
+    if (!menuCpu || !selectionCpu || !galleryCpu) {
         std::printf("idle CPU: the game did not answer\n");
         return 1;
     }
     std::printf("CPU, menu where nothing moves         %.1f %% of a core  goal <= 5 %%\n", *menuCpu);
-    std::printf("CPU, gallery with looping animations  %.1f %% of a core  goal <= 15 %% with one loop\n", *galleryCpu);
+    std::printf("CPU, collection selection, one loop   %.1f %% of a core  goal <= 15 %%\n", *selectionCpu);
+    std::printf("CPU, gallery with looping animations  %.1f %% of a core\n", *galleryCpu);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/fx/pixel_drawing.hpp"
 #include "platform/log/log.hpp"
@@ -407,6 +408,39 @@ TEST_F(HeadlessRendererTest, APictureWithTransparentPixelsShowsTheStageThrough) 
     Picture shot(Shot());
     EXPECT_TRUE(Near(shot.At(60, 160), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(shot.At(125, 160), kStage));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeadlessRendererTest, PreparedSpritesAreRasterisedAheadOnceAndDrawnFromTheCache) {
+    std::ofstream(Art() / "disc.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                                      << R"(<circle cx="20" cy="20" r="20" fill="#c04020"/></svg>)";
+    const std::vector<SpriteRequest> frame = {
+        {Sprite("square"), 40, 40}, {Sprite("disc"), 30, 30}, {Sprite("square"), 40, 40},  // asked twice
+        {Sprite("broken"), 20, 20},                                                         // reported, not cached
+        {Sprite("white"), 8, 8},                                                            // a PNG comes as drawn
+    };
+    renderer->Prepare(frame);
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u);
+    EXPECT_EQ(renderer->CachedSpriteTextures(), 2u);
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(40, 40, 40, 40), {40, 40}, {255, 255, 255, 255});
+    renderer->DrawSprite(Sprite("disc"), At(120, 40, 30, 30), {30, 30}, {255, 255, 255, 255});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u) << "both were ready";
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_TRUE(Near(shot.At(40, 40), {0x20, 0xC0, 0x40, 255}));
+    EXPECT_TRUE(Near(shot.At(120, 40), {0xC0, 0x40, 0x20, 255}));
+    // Once cached, nothing is made again; a scene's end lets them all go.
+    renderer->Prepare(frame);
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u);
+    renderer->DropCachedTextures();
+    EXPECT_EQ(renderer->CachedSpriteTextures(), 0u);
 }
 
 }  // namespace

@@ -189,3 +189,30 @@ TEST(TextLayoutWithoutFonts, MeasuresRoughlyFlagsTheLabelAndLogsTheFileOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A style keeps a few faces open and sets the oldest to a new size: a size
+// measures and sets the same whichever face serves it and whatever came before.
+TEST(FontLibraryFaces, ASizeMeasuresTheSameAfterItsFaceServedOtherSizes) {
+    FontLibrary fonts(kData);
+    const std::string text = "Классика викторины: 1 000 000 вантиков";
+    struct Seen {
+        int width;
+        FontMetrics metrics;
+    };
+    std::vector<Seen> first;
+    std::vector<int> sizes;
+    for (int px = 12; px <= 60; px += 4) sizes.push_back(px);  // more sizes than faces
+    for (int px : sizes) first.push_back({fonts.MeasureWidth(FontStyle::Bold, px, text), fonts.Metrics(FontStyle::Bold, px)});
+    for (std::size_t i = 1; i < first.size(); ++i) EXPECT_GT(first[i].width, first[i - 1].width) << sizes[i];
+    for (std::size_t k = sizes.size(); k-- > 0;) {
+        SCOPED_TRACE(sizes[k]);
+        EXPECT_EQ(fonts.MeasureWidth(FontStyle::Bold, sizes[k], text), first[k].width);
+        const FontMetrics m = fonts.Metrics(FontStyle::Bold, sizes[k]);
+        EXPECT_EQ(m.ascent, first[k].metrics.ascent);
+        EXPECT_EQ(m.lineSkip, first[k].metrics.lineSkip);
+    }
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 // A window's UI skips the frames that would look exactly like the last one
 // drawn: a still screen is drawn once, and every kind of change (a move, a
 // colour, a fade, a text, a tween still running, an object shown or hidden)
-// draws again, as do a resize or expose and a screenshot.
+// draws again, as do a resize or expose and a screenshot. On a window that
+// keeps its picture, a changed frame is drawn again only where its draw
+// calls differ.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/frame_signature.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/tween/tween.hpp"
@@ -31,10 +34,18 @@ using platform::Vec2;
 class CountingRenderer : public platform::Renderer {
 public:
     int frames = 0;
+    int drops = 0;                              // DropCachedTextures calls
+    void DropCachedTextures() override { ++drops; }
+    std::optional<Rect> limit;                  // what LimitDrawingTo set
+    std::vector<std::optional<Rect>> limits;    // in effect at each frame drawn
+    void LimitDrawingTo(const std::optional<Rect>& area) override { limit = area; }
     int Width() const override { return 1080; }
     int Height() const override { return 1920; }
     Rect Viewport() const override { return {0, 0, 1080, 1920}; }
-    void BeginFrame() override { ++frames; }
+    void BeginFrame() override {
+        ++frames;
+        limits.push_back(limit);
+    }
     void FillRect(const Placement&, Color) override {}
     void DrawSprite(const Sprite&, const Placement&, Vec2, Color) override {}
     void DrawText(std::uint64_t, std::uint64_t, const platform::TextRaster&, const Placement&, std::uint8_t) override {}
@@ -110,6 +121,106 @@ TEST_F(RedrawFixture, WithoutTheOptionEveryFrameIsDrawn) {
     platform::UiSystem plain{rt.Runtime(), &renderer, platform::UiSystem::Options{.drawEveryFrame = true}};
     // Both systems draw the same canvas: the plain one every frame.
     EXPECT_EQ(DrawnOver(10), 11);
+}
+
+TEST(RedrawAtASceneChange, TheOldScenesTexturesGoBeforeTheNewOnesAreMade) {
+    testing_support::TestRuntime rt;
+    CountingRenderer renderer;
+    platform::UiSystem ui{rt.Runtime(), &renderer,
+                          platform::UiSystem::Options{.drawEveryFrame = true, .skipUnchangedFrames = true}};
+    rt.Runtime().Scenes().RegisterScene("Menu", [](platform::World& w) { w.CreateObject("menu"); });
+    rt.Runtime().Scenes().RegisterScene("Game", [](platform::World& w) { w.CreateObject("game"); });
+    ASSERT_TRUE(rt.Runtime().LoadSceneNow("Menu"));
+    rt.RunFrames(3);
+    EXPECT_EQ(renderer.drops, 0) << "the first scene has nothing to let go";
+    rt.Runtime().Scenes().LoadScene("Game");
+    rt.RunFrames(3);
+    EXPECT_EQ(renderer.drops, 1);
+}
+
+// Draw calls by signature and area, for ChangedArea.
+platform::DrawnCall Call(std::uint64_t signature, Rect area) { return {signature, area}; }
+
+TEST(ChangedArea, HoldsWhatEachDifferingCallTouchedBeforeAndAfter) {
+    const Rect backdrop{0, 0, 1080, 1920}, curl{500, 1300, 80, 80}, curlTurned{490, 1290, 100, 100};
+    const Rect label{100, 200, 300, 60}, dialog{140, 600, 800, 700};
+    const std::vector<platform::DrawnCall> before = {Call(1, backdrop), Call(2, curl), Call(3, label)};
+    struct Case {
+        const char* what;
+        std::vector<platform::DrawnCall> after;
+        std::optional<Rect> area;
+    };
+    const std::vector<Case> cases = {
+        {"the same frame", before, std::nullopt},
+        {"one call in the middle changed", {Call(1, backdrop), Call(9, curlTurned), Call(3, label)},
+         Rect{490, 1290, 100, 100}},
+        {"a call added at the end", {Call(1, backdrop), Call(2, curl), Call(3, label), Call(4, dialog)}, dialog},
+        {"a call taken away", {Call(1, backdrop), Call(3, label)}, curl},
+        {"two changed far apart: one rectangle holds both",
+         {Call(1, backdrop), Call(8, curl), Call(9, label)}, Rect{100, 200, 480, 1180}},
+        {"only a call that touches no pixel changed", {Call(1, backdrop), Call(7, Rect{}), Call(3, label)},
+         Rect{500, 1300, 80, 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(platform::ChangedArea(before, c.after), c.area);
+    }
+    // A call drawn out of sight changes no pixel.
+    EXPECT_EQ(platform::ChangedArea({Call(1, Rect{})}, {Call(2, Rect{})}), Rect{});
+}
+
+TEST(FrameSignatureCalls, AClipBelongsToEachCallDrawnUnderIt) {
+    CountingRenderer real;
+    platform::FrameSignature a(real), b(real);
+    const Placement box{{540, 960}, {200, 100}};
+    a.BeginFrame();
+    a.SetClip(Rect{0, 0, 1080, 1920});
+    a.FillRect(box, Color{1, 2, 3, 255});
+    b.BeginFrame();
+    b.SetClip(Rect{0, 0, 1080, 940});
+    b.FillRect(box, Color{1, 2, 3, 255});
+    ASSERT_EQ(a.Calls().size(), 1u);
+    ASSERT_EQ(b.Calls().size(), 1u);
+    EXPECT_NE(a.Calls()[0].signature, b.Calls()[0].signature);
+    // The area is what the clip leaves of the box (and its smoothed edge).
+    EXPECT_EQ(b.Calls()[0].area, (Rect{439, 909, 202, 31}));
+    EXPECT_EQ(a.Calls()[0].area, (Rect{439, 909, 202, 102}));
+}
+
+struct PartialRedrawFixture : RedrawFixture {
+    platform::UiSystem partial{rt.Runtime(), &renderer,
+                               platform::UiSystem::Options{.drawEveryFrame = true,
+                                                           .skipUnchangedFrames = true,
+                                                           .redrawOnlyChanges = true}};
+};
+
+TEST_F(PartialRedrawFixture, AChangedFrameIsDrawnOnlyWhereItChanged) {
+    // Two systems draw into the renderer: the plain one stays still, so only
+    // the partial one's frames are counted after the first.
+    ui.Invalidate();
+    rt.RunFrames(3);
+    renderer.limits.clear();
+    box.Transform().anchoredPosition = {40, 0};
+    rt.RunFrames(1);
+    renderer.limits.clear();  // the plain system drew it whole, the partial one not
+    box.Transform().anchoredPosition = {80, 0};
+    rt.RunFrames(1);
+    ASSERT_EQ(renderer.limits.size(), 2u);
+    // One frame limited to the box before and after its move (300 × 200 in
+    // the middle of the screen, moved by 40 pixels, with its smoothed edge).
+    const auto& limited = renderer.limits[0] ? renderer.limits[0] : renderer.limits[1];
+    ASSERT_TRUE(limited.has_value());
+    EXPECT_EQ(*limited, (Rect{429, 859, 342, 202}));
+    EXPECT_EQ(partial.LastDrawnArea(), limited) << "what the window is told to show";
+    EXPECT_FALSE(renderer.limit.has_value()) << "the limit is lifted after the frame";
+
+    // A resize or expose, and a screenshot, draw the whole picture again.
+    renderer.limits.clear();
+    partial.Invalidate();
+    box.Transform().anchoredPosition = {120, 0};
+    rt.RunFrames(1);
+    for (const auto& l : renderer.limits) EXPECT_FALSE(l.has_value());
+    EXPECT_FALSE(partial.LastDrawnArea().has_value());
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <time.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -11,6 +16,7 @@
 #include <queue>
 #include <thread>
 
+#include "platform/app/ambient_rate.hpp"
 #include "platform/audio/audio_output.hpp"
 #include "platform/automation/command_args.hpp"
 #include "platform/runtime/runtime.hpp"
@@ -25,6 +31,13 @@
 
 namespace platform {
 namespace {
+
+// The process's CPU time so far (every thread's: a software GL draws on its own).
+std::int64_t ProcessCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000 + t.tv_nsec / 1000;
+}
 
 void Answer(const nlohmann::ordered_json& answer) {
     std::string line = answer.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
@@ -198,6 +211,11 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     }
 
     const bool headless = cl.headless;
+#if defined(__GLIBC__)
+    // A window's software GL draws on a thread per core, and each thread
+    // that allocates would get a heap of its own; two heaps serve the game.
+    if (!headless) mallopt(M_ARENA_MAX, 2);
+#endif
     int width = headless ? 1080 : 540;
     int height = headless ? 1920 : 960;
     if (cl.window) std::tie(width, height) = *cl.window;
@@ -224,7 +242,11 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     config.screenHeight = height;
     config.headless = headless;
     Runtime runtime(std::move(config));
+    AmbientRate ambientRate;
     if (window) {
+        // Endless decoration (a spin, a curl, a slideshow) is drawn at a
+        // lower rate; what follows input and one-shot tweens keep 60.
+        runtime.SetAmbientFrameRate(ambientRate.Rate());
         SdlWindow* w = window.get();
         runtime.GetScreen().onResize = [w](int nw, int nh) { w->Resize(nw, nh); };
     }
@@ -311,8 +333,24 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         // A window shows a new frame only when it differs from the one shown;
         // time, routines and input still move every frame.
         if (window && window->PollEvents(runtime, ui.Input())) ui.Invalidate();
+        if (window) ui.SetRedrawOnlyChanges(window->KeepsPicture());
         runtime.RunFrame();
-        if (window && ui.DrewLastFrame()) window->Present();
+        if (window && ui.DrewLastFrame()) {
+            const std::int64_t before = ProcessCpuMicros();
+            window->Present(ui.LastDrawnArea());
+            if (ambientRate.Shown(ProcessCpuMicros() - before)) {
+                runtime.SetAmbientFrameRate(ambientRate.Rate());
+                log::Info("Decoration moves at " + std::to_string(ambientRate.Rate()) +
+                          " frames a second (what showing a frame costs here)");
+            }
+        }
+        // The window's own picture, for drawing only what changed, is made
+        // at the first still frame (or after the first second's frames): the
+        // first frame comes first, and a run that quits at once never pays.
+        if (window && window->WantsPicture() && (!ui.DrewLastFrame() || runtime.FrameCount() > 60) &&
+            window->MakePicture()) {
+            ui.Invalidate();
+        }
         // Clips the worker has decoded are handed over on the main thread.
         if (!decodingHeld) AudioOutput::Current().Collect();
         if (decodingHeld && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {

@@ -11,12 +11,17 @@ namespace platform {
 
 struct FontLibrary::Font {
     TTF_Font* font = nullptr;
+    int size = 0;
+    std::uint64_t lastUse = 0;
     ~Font() {
         if (font) TTF_CloseFont(font);
     }
 };
 
 namespace {
+
+// Faces kept open per style (the sizes a screen uses most stay set).
+constexpr std::size_t kFacesPerStyle = 4;
 
 bool EnsureTtf() {
     static const bool ready = [] {
@@ -56,9 +61,26 @@ FontLibrary::Font* FontLibrary::Get(FontStyle style, int pixelSize) const {
     pixelSize = std::clamp(pixelSize, 1, 1024);
     const int s = static_cast<int>(style);
     if (_missing.count(s)) return nullptr;
-    auto key = std::make_pair(s, pixelSize);
-    auto it = _fonts.find(key);
-    if (it != _fonts.end()) return it->second.get();
+    auto& faces = _faces[s];
+    for (auto& f : faces) {
+        if (f->size == pixelSize) {
+            f->lastUse = ++_uses;
+            return f.get();
+        }
+    }
+    if (faces.size() >= kFacesPerStyle) {
+        auto oldest = std::min_element(faces.begin(), faces.end(),
+                                       [](const auto& a, const auto& b) { return a->lastUse < b->lastUse; });
+        Font& f = **oldest;
+        if (TTF_SetFontSize(f.font, pixelSize) == 0) {
+            f.size = pixelSize;
+            f.lastUse = ++_uses;
+            return &f;
+        }
+        log::Error("cannot set the font " + std::string(FileName(style)) + " to size " + std::to_string(pixelSize) +
+                   ": " + TTF_GetError());
+        faces.erase(oldest);  // its size is unknown now; a new face takes its place
+    }
     if (!EnsureTtf()) {
         _missing.insert(s);
         return nullptr;
@@ -72,8 +94,10 @@ FontLibrary::Font* FontLibrary::Get(FontStyle style, int pixelSize) const {
     }
     auto holder = std::make_unique<Font>();
     holder->font = font;
+    holder->size = pixelSize;
+    holder->lastUse = ++_uses;
     Font* raw = holder.get();
-    _fonts.emplace(key, std::move(holder));
+    faces.push_back(std::move(holder));
     return raw;
 }
 

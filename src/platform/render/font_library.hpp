@@ -1,9 +1,12 @@
 #pragma once
 // PT Sans (fonts/PTS55F.ttf regular, fonts/PTS75F.ttf bold in the data
-// folder) opened once per pixel size. Measuring needs no window, so layout
+// folder). Each open face costs about 350 KiB (its tables and shaping data)
+// and text fitting asks for many sizes, so a style keeps a few faces and the
+// least recently used one is set to a new size when another is asked for. Measuring needs no window, so layout
 // works in headless runs and tests. A missing font file is logged once by
 // name; text then measures with rough metrics and draws as a magenta box.
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/render/text_raster.hpp"
 
@@ -40,7 +44,8 @@ public:
     // the size and the letters, so each is measured once (the table is emptied
     // when it grows large).
     int MeasureWidth(FontStyle style, int pixelSize, std::string_view utf8) const;
-    // The TTF_Font* behind a style and size (nullptr when missing), for the renderer.
+    // The TTF_Font* behind a style and size (nullptr when missing), for the
+    // renderer; good until the library is next asked for a size.
     void* NativeFont(FontStyle style, int pixelSize) const;
 
     static std::string_view FileName(FontStyle style);
@@ -50,7 +55,8 @@ private:
     Font* Get(FontStyle style, int pixelSize) const;
 
     std::filesystem::path _dataDir;
-    mutable std::map<std::pair<int, int>, std::unique_ptr<Font>> _fonts;
+    mutable std::map<int, std::vector<std::unique_ptr<Font>>> _faces;  // by style
+    mutable std::uint64_t _uses = 0;
     mutable std::set<int> _missing;  // styles whose file did not open
     mutable std::unordered_map<std::string, int> _widths;  // by style, size and letters
 };

@@ -1,8 +1,12 @@
 #include "platform/render/frame_signature.hpp"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <string_view>
+
+#include "platform/render/placement_area.hpp"
 
 namespace platform {
 namespace {
@@ -13,14 +17,46 @@ constexpr std::uint64_t kPrime = 0x100000001b3ull;
 // Tags keep a fill from hashing like a sprite drawn with the same numbers.
 enum Call : std::uint64_t { kFill = 1, kSprite, kText, kPixels, kClip, kNoClip };
 
-}  // namespace
-
-void FrameSignature::Mix(std::uint64_t value) {
+void Fold(std::uint64_t& hash, std::uint64_t value) {
     // FNV-1a over the value's bytes.
     for (int i = 0; i < 8; ++i) {
-        _hash ^= (value >> (8 * i)) & 0xFF;
-        _hash *= kPrime;
+        hash ^= (value >> (8 * i)) & 0xFF;
+        hash *= kPrime;
     }
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
+}  // namespace
+
+std::optional<Rect> ChangedArea(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& after) {
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head].signature == after[head].signature) ++head;
+    if (head == before.size() && head == after.size()) return std::nullopt;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail].signature == after[after.size() - 1 - tail].signature) {
+        ++tail;
+    }
+    Rect area;
+    for (std::size_t i = head; i < before.size() - tail; ++i) area = Union(area, before[i].area);
+    for (std::size_t i = head; i < after.size() - tail; ++i) area = Union(area, after[i].area);
+    return area;
+}
+
+void FrameSignature::Mix(std::uint64_t value) { Fold(_call, value); }
+
+void FrameSignature::EndCall(const Rect& area) {
+    Fold(_call, _clipHash);
+    Fold(_hash, _call);
+    _calls.push_back({_call, _clip ? area.Intersect(*_clip) : area});
+    _call = kOffset;
 }
 
 void FrameSignature::Mix(float value) { Mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
@@ -41,14 +77,24 @@ void FrameSignature::Mix(Color c) {
 
 void FrameSignature::BeginFrame() {
     _hash = kOffset;
-    Mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(Width())) << 32 |
-        static_cast<std::uint32_t>(Height()));
+    _call = kOffset;
+    _calls.clear();
+    _sprites.clear();
+    _clip.reset();
+    _clipHash = kNoClip;
+    _frame = kOffset;
+    Fold(_frame, static_cast<std::uint64_t>(static_cast<std::uint32_t>(Width())) << 32 |
+                     static_cast<std::uint32_t>(Height()));
+    const Rect v = Viewport();
+    for (float f : {v.x, v.y, v.width, v.height}) Fold(_frame, std::bit_cast<std::uint32_t>(f));
+    Fold(_hash, _frame);
 }
 
 void FrameSignature::FillRect(const Placement& where, Color color) {
     Mix(std::uint64_t{kFill});
     Mix(where);
     Mix(color);
+    EndCall(color.a == 0 ? Rect{} : TouchedArea(where));
 }
 
 void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
@@ -58,6 +104,12 @@ void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Ve
     Mix(rasterSize.x);
     Mix(rasterSize.y);
     Mix(tint);
+    EndCall(TouchedArea(where));
+    // Rounded as a renderer rounds its raster sizes.
+    if (!sprite.Empty()) {
+        _sprites.push_back({sprite, std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096),
+                            std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096)});
+    }
 }
 
 void FrameSignature::DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster,
@@ -69,6 +121,7 @@ void FrameSignature::DrawText(std::uint64_t key, std::uint64_t version, const Te
         static_cast<std::uint32_t>(raster.height));
     Mix(where);
     Mix(std::uint64_t{alpha});
+    EndCall(TouchedArea(where));
 }
 
 void FrameSignature::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
@@ -80,18 +133,21 @@ void FrameSignature::DrawPixels(std::uint64_t key, std::uint64_t version, const 
         static_cast<std::uint32_t>(pixels.height));
     Mix(where);
     Mix(tint);
+    EndCall(TouchedArea(where));
 }
 
 void FrameSignature::SetClip(const std::optional<Rect>& clip) {
+    // A clip changes nothing by itself: it joins each call drawn under it.
+    _clip = clip;
+    _clipHash = kOffset;
     if (!clip) {
-        Mix(std::uint64_t{kNoClip});
+        Fold(_clipHash, std::uint64_t{kNoClip});
         return;
     }
-    Mix(std::uint64_t{kClip});
-    Mix(clip->x);
-    Mix(clip->y);
-    Mix(clip->width);
-    Mix(clip->height);
+    Fold(_clipHash, std::uint64_t{kClip});
+    for (float v : {clip->x, clip->y, clip->width, clip->height}) {
+        Fold(_clipHash, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(v)));
+    }
 }
 
 }  // namespace platform

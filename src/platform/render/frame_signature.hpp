@@ -2,14 +2,25 @@
 // A renderer that draws nothing: it folds every draw call of a frame (what,
 // where, how tinted, which version of a label or a CPU picture) into one
 // 64-bit signature. Two frames with the same signature look the same, so a
-// window need not draw and present the second one. Sizes and sprite pixels
-// are asked of the real renderer it stands beside.
+// window need not draw and present the second one. It also keeps each call's
+// own signature with the pixels it may touch, so a window that keeps its
+// picture can draw again only the area that changed (ChangedArea). Sizes and
+// sprite pixels are asked of the real renderer it stands beside.
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/render/renderer.hpp"
 
 namespace platform {
+
+// One draw call of a frame: its signature (the clip it is drawn under
+// included) and the output pixels it may touch.
+struct DrawnCall {
+    std::uint64_t signature = 0;
+    Rect area;
+};
 
 class FrameSignature : public Renderer {
 public:
@@ -17,6 +28,13 @@ public:
 
     // The signature of the frame drawn since the last BeginFrame.
     std::uint64_t Value() const { return _hash; }
+    // Its draw calls in order (the output's size and viewport excluded: a
+    // frame of another size differs everywhere).
+    const std::vector<DrawnCall>& Calls() const { return _calls; }
+    // The output's size and viewport when the frame began.
+    std::uint64_t Frame() const { return _frame; }
+    // The sprites it draws, at their raster sizes (for Renderer::Prepare).
+    const std::vector<SpriteRequest>& SpritesDrawn() const { return _sprites; }
 
     int Width() const override { return _real.Width(); }
     int Height() const override { return _real.Height(); }
@@ -46,9 +64,24 @@ private:
     void Mix(float value);
     void Mix(const Placement& where);
     void Mix(Color color);
+    // Ends one call: its signature joins the frame's, with its area.
+    void EndCall(const Rect& area);
 
     Renderer& _real;
     std::uint64_t _hash = 0;
+    std::uint64_t _frame = 0;       // the output's size and viewport
+    std::uint64_t _call = 0;        // the call being folded
+    std::uint64_t _clipHash = 0;    // the clip the calls are drawn under
+    std::optional<Rect> _clip;
+    std::vector<DrawnCall> _calls;
+    std::vector<SpriteRequest> _sprites;
 };
+
+// Where two frames of the same size differ: the calls that are not the same
+// at both ends of the two lists (a call moved, changed, added or taken away),
+// as one rectangle holding what each touched before and after. Nothing when
+// the frames are the same; an empty rectangle when only calls that touch no
+// pixel differ.
+std::optional<Rect> ChangedArea(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& after);
 
 }  // namespace platform

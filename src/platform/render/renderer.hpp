@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/color.hpp"
 #include "platform/render/pixel_image.hpp"
@@ -36,6 +37,13 @@ struct Placement {
 };
 
 inline constexpr Color kMissingColor{255, 0, 255, 255};
+
+// A sprite a frame draws, at its raster size in whole pixels.
+struct SpriteRequest {
+    Sprite sprite;
+    int width = 0;
+    int height = 0;
+};
 
 struct RendererStats {
     std::uint64_t spriteRasterisations = 0;
@@ -82,8 +90,20 @@ public:
                             Color tint) = 0;
     // Clips what follows to the rectangle (nothing: the viewport).
     virtual void SetClip(const std::optional<Rect>& clip) = 0;
+    // The frames that follow change only the output pixels inside this
+    // rectangle (nothing: all of them), clip or no clip; BeginFrame fills
+    // only there. For an output that keeps its picture between frames, so
+    // a frame where little moved is drawn again only where it did. A
+    // renderer may ignore it and draw everything.
+    virtual void LimitDrawingTo(const std::optional<Rect>& area) { (void)area; }
     // Ends the frame's drawing: textures unused for a while are dropped.
     virtual void EndFrame() = 0;
+    // The sprites the coming frame draws: a renderer may rasterise the ones
+    // it lacks ahead, side by side (a screen's first frame has many).
+    virtual void Prepare(const std::vector<SpriteRequest>& requests) { (void)requests; }
+    // Lets every cached texture go now (a scene has gone, and what it drew
+    // will not be drawn again); what is drawn next is made anew.
+    virtual void DropCachedTextures() {}
 
     // The sprite's own size (an SVG's width and height, a PNG's pixels);
     // nothing when the file is missing or does not decode.

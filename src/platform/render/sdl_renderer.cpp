@@ -5,11 +5,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "platform/log/log.hpp"
 #include "platform/render/font_library.hpp"
 #include "platform/render/letterbox.hpp"
+#include "platform/render/placement_area.hpp"
 #include "platform/render/software_blit.hpp"
 #include "platform/render/sprite_files.hpp"
 
@@ -18,6 +21,8 @@ namespace {
 
 // Textures unused this many frames are dropped (checked once a second).
 constexpr std::uint64_t kEvictAfterFrames = 300;
+// Threads besides the caller's that rasterise a frame's new sprites.
+constexpr std::size_t kPrepareHelpers = 3;
 
 // SDL mirrors a copy left to right and then turns it; a mirrored placement
 // names the direction of the picture's own left-to-right axis, which that
@@ -27,6 +32,9 @@ double SdlAngle(const Placement& p) { return p.flipX ? p.rotation + 180.0 : p.ro
 SDL_FRect Box(const Placement& p) {
     return {p.center.x - p.size.x * 0.5f, p.center.y - p.size.y * 0.5f, p.size.x, p.size.y};
 }
+
+// The quad touches no pixel of the area.
+bool Outside(const Placement& p, const Rect& area) { return TouchedArea(p).Intersect(area).Empty(); }
 
 // Lays `src` over `dst` at (x, y), both 32-bit ARGB with straight alpha,
 // compositing as "over" does, so neighbouring runs of a label never cut into
@@ -128,7 +136,15 @@ void SdlRenderer::BeginFrame() {
     // The whole output, as it is now: SDL keeps its own viewport from the
     // last resize event it saw, and a fullscreen switch may bring none.
     SDL_RenderSetViewport(_renderer, nullptr);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    if (_limit) {
+        // SDL takes an empty clip for none: an empty limit parks it on one off-screen pixel.
+        const SDL_Rect r = _limit->Empty() ? SDL_Rect{-2, -2, 1, 1}
+                                           : SDL_Rect{static_cast<int>(_limit->x), static_cast<int>(_limit->y),
+                                                      static_cast<int>(_limit->width), static_cast<int>(_limit->height)};
+        SDL_RenderSetClipRect(_renderer, &r);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
     // Opaque fills need no blending (the software renderer pays per pixel for it).
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     int w = 0, h = 0;
@@ -151,9 +167,21 @@ void SdlRenderer::BeginFrame() {
     SetClip(std::nullopt);
 }
 
+void SdlRenderer::LimitDrawingTo(const std::optional<Rect>& area) {
+    if (!area) {
+        _limit.reset();
+        return;
+    }
+    // Whole pixels holding the area (nothing at all: an empty one).
+    const float x0 = std::floor(area->x), y0 = std::floor(area->y);
+    const float x1 = std::ceil(area->xMax()), y1 = std::ceil(area->yMax());
+    _limit = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
     Rect area = Viewport();
     if (clip) area = area.Intersect(*clip);
+    if (_limit) area = area.Intersect(*_limit);
     const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
     const int x1 = static_cast<int>(std::ceil(area.xMax())), y1 = static_cast<int>(std::ceil(area.yMax()));
     const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
@@ -168,7 +196,7 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
 
 void SdlRenderer::FillRect(const Placement& where, Color color) {
     ++_stats.drawCalls;
-    if (color.a == 0) return;
+    if (color.a == 0 || (_limit && Outside(where, *_limit))) return;
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(where.rotation) < 0.01f) {
         const SDL_FRect box = Box(where);
@@ -227,6 +255,7 @@ bool SdlRenderer::BlendIntoSurface(const SDL_FRect& box, Color color) {
 
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     ++_stats.drawCalls;
+    if (_limit && Outside(where, *_limit)) return;  // the texture stays in use, undrawn
     const SDL_FRect box = Box(where);
     if (std::fabs(where.rotation) < 0.01f && !where.flipX) {
         SDL_RenderCopyF(_renderer, texture, nullptr, &box);
@@ -307,9 +336,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
         ReportMissing(name, "is missing: no art/" + name + ".svg or .png");
         return nullptr;
     }
-    const bool svg = file->extension() == ".svg";
-    // A PNG has one raster, whatever size it is drawn at.
-    const std::string key = svg ? name + "|" + std::to_string(width) + "x" + std::to_string(height) : name + "|png";
+    const std::string key = SpriteKey(name, file->extension() == ".svg", width, height);
     auto it = _sprites.find(key);
     if (it != _sprites.end()) {
         it->second.lastFrame = _frame;
@@ -321,6 +348,14 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
         ReportMissing(name, "refused (" + file->filename().string() + " " + error + ")");
         return nullptr;
     }
+    return CacheSprite(key, name, surface);
+}
+
+std::string SdlRenderer::SpriteKey(const std::string& name, bool svg, int width, int height) {
+    return svg ? name + "|" + std::to_string(width) + "x" + std::to_string(height) : name + "|png";
+}
+
+SDL_Texture* SdlRenderer::CacheSprite(const std::string& key, const std::string& name, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
     if (texture) {
         KeepCpuCopy(texture, surface);
@@ -335,6 +370,47 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
     ++_stats.spriteRasterisations;
     _sprites[key] = {texture, 0, _frame};
     return texture;
+}
+
+void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
+    struct Job {
+        std::string key, name;
+        std::filesystem::path file;
+        int width = 0, height = 0;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Job> jobs;
+    for (const SpriteRequest& r : requests) {
+        const std::string& name = r.sprite.Name();
+        if (_refused.count(name)) continue;
+        auto file = SpriteFiles::Resolve(_dataDir, r.sprite);
+        if (!file || file->extension() != ".svg") continue;  // drawn (or reported) as they come
+        std::string key = SpriteKey(name, true, r.width, r.height);
+        if (_sprites.count(key)) continue;
+        if (std::any_of(jobs.begin(), jobs.end(), [&key](const Job& j) { return j.key == key; })) continue;
+        jobs.push_back(Job{std::move(key), name, *file, r.width, r.height, nullptr, {}});
+    }
+    if (jobs.size() < 2) return;  // nothing to share out
+    // NanoSVG keeps no state between calls: each thread parses and fills its own.
+    std::atomic<std::size_t> next{0};
+    auto work = [&jobs, &next] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            jobs[i].surface = SpriteFiles::Load(jobs[i].file, jobs[i].width, jobs[i].height, jobs[i].error);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(jobs.size() - 1, kPrepareHelpers);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (Job& j : jobs) {
+        if (!j.surface) {
+            ReportMissing(j.name, "refused (" + j.file.filename().string() + " " + j.error + ")");
+            continue;
+        }
+        CacheSprite(j.key, j.name, j.surface);
+    }
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
@@ -375,6 +451,7 @@ void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where,
         FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, tint.a});
         return;
     }
+    if (_limit && Outside(where, *_limit)) return;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SetBlending(texture, tint.a, false);

@@ -50,7 +50,11 @@ public:
     void DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels, const Placement& where,
                     Color tint) override;
     void SetClip(const std::optional<Rect>& clip) override;
+    void LimitDrawingTo(const std::optional<Rect>& area) override;
     void EndFrame() override;
+    void DropCachedTextures() override { DropTextures(); }
+    // Rasterises the SVG sprites not yet cached on a few threads at once.
+    void Prepare(const std::vector<SpriteRequest>& requests) override;
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
     std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
     bool SavePng(const std::filesystem::path& file, std::string& error) override;
@@ -86,6 +90,9 @@ private:
         std::uint64_t lastFrame = 0;
     };
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
+    // The cache key of an SVG sprite's raster (a PNG has one whatever its size).
+    static std::string SpriteKey(const std::string& name, bool svg, int width, int height);
+    SDL_Texture* CacheSprite(const std::string& key, const std::string& name, SDL_Surface* surface);
     SDL_Texture* RasteriseText(const TextRaster& raster);
     void Copy(SDL_Texture* texture, const Placement& where);
     void ReportMissing(const std::string& name, const std::string& why);
@@ -94,6 +101,7 @@ private:
     std::filesystem::path _dataDir;
     float _pixelsPerPoint = 1.0f;
     std::optional<bool> _stagePortrait;
+    std::optional<Rect> _limit;  // in whole output pixels (LimitDrawingTo)
     std::uint64_t _frame = 0;
     std::unordered_map<std::string, CachedTexture> _sprites;
     std::unordered_map<std::uint64_t, CachedTexture> _texts;

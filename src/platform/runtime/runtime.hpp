@@ -67,6 +67,14 @@ public:
     void SetTargetFrameRate(int fps);
     int TargetFrameRate() const { return _targetFps; }
     std::int64_t FrameMicros() const { return 1'000'000 / _targetFps; }
+    // Ambient motion (endless decorative loops) moves at this rate; 0, the
+    // default: every frame. A window sets a lower rate so such loops cost
+    // fewer drawn frames; the headless clock keeps 0.
+    void SetAmbientFrameRate(int fps) { _routines.SetAmbientFrameRate(fps); }
+    // The frame time as ambient motion sees it (held between its steps), and
+    // whether it stepped on this frame (for decoration moved in Update).
+    std::int64_t AmbientNowMicros() const { return _routines.AmbientNow(); }
+    bool AmbientStepped() const { return _routines.AmbientStepped(); }
 
     // Runs one frame: time moves (a virtual clock by one frame), then starts,
     // updates, routines, the frame systems, deferred destruction and a pending

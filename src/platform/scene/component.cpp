@@ -82,6 +82,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                                              _object ? _object->Name() : std::string("?"));
 }
 
+RoutineHandle Component::StartAmbientRoutine(Routine routine) {
+    const RoutineHandle handle = StartRoutine(std::move(routine));
+    if (handle) RoutineScheduler::Current().SetAmbient(handle, true);
+    return handle;
+}
+
 void Component::StopRoutine(RoutineHandle handle) {
     if (RoutineScheduler::HasCurrent()) RoutineScheduler::Current().Stop(handle);
 }

@@ -41,6 +41,10 @@ public:
     // Timed routines owned by this component. A routine starts eagerly and
     // stops with this component's deactivation or teardown.
     RoutineHandle StartRoutine(Routine routine);
+    // A routine of decoration that runs on its own (a slideshow, a twinkle):
+    // after its first wait it moves with the ambient clock, as do the tweens
+    // it starts (see RoutineScheduler::SetAmbientFrameRate).
+    RoutineHandle StartAmbientRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 

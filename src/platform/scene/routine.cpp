@@ -33,6 +33,7 @@ struct RoutineScheduler::Record {
     bool paused = false;
     bool running = false;  // inside resume right now
     bool finished = false;
+    bool ambient = false;
     std::uint64_t adoptedOnFrame = 0;
 };
 
@@ -133,7 +134,10 @@ bool RoutineScheduler::IsPaused(RoutineHandle handle) const {
 void RoutineScheduler::ResumeRecord(Record& r) {
     const std::uint64_t id = r.id;
     r.running = true;
+    const bool ambient = r.ambient;
+    if (ambient) ++_ambientDepth;
     r.handle.resume();
+    if (ambient) --_ambientDepth;
     // The record vector may have grown during the resume; find it again.
     Record* again = Find(id);
     if (!again) return;
@@ -141,9 +145,35 @@ void RoutineScheduler::ResumeRecord(Record& r) {
     if (again->stopped || again->handle.done()) Finish(*again);
 }
 
+void RoutineScheduler::SetAmbientFrameRate(int fps) {
+    _ambientFps = std::max(0, fps);
+    _ambientFrame = 0;
+    _ambientNow = _now;
+    _ambientStepped = true;
+}
+
+void RoutineScheduler::MoveAmbientClock() {
+    if (_ambientFps == 0) {
+        _ambientNow = _now;
+        _ambientStepped = true;
+        return;
+    }
+    if (_frame == _ambientFrame) return;  // moved on this frame already
+    _ambientFrame = _frame;
+    const std::int64_t step = 1'000'000 / _ambientFps;
+    const std::int64_t held = _now - ((_now % step) + step) % step;
+    _ambientStepped = held != _ambientNow;
+    _ambientNow = held;
+}
+
+void RoutineScheduler::SetAmbient(RoutineHandle handle, bool ambient) {
+    if (Record* r = Find(handle.id)) r->ambient = ambient;
+}
+
 void RoutineScheduler::Step(std::int64_t nowMicros, std::uint64_t frame) {
     _now = nowMicros;
     _frame = frame;
+    MoveAmbientClock();
     ++_stepDepth;
     const std::size_t count = _records.size();
     for (std::size_t i = 0; i < count && i < _records.size(); ++i) {
@@ -153,7 +183,7 @@ void RoutineScheduler::Step(std::int64_t nowMicros, std::uint64_t frame) {
             Finish(r);
             continue;
         }
-        if (r.paused) continue;
+        if (r.paused || (r.ambient && !_ambientStepped)) continue;
         const PendingWait& w = r.handle.promise().wait;
         bool ready = false;
         switch (w.kind) {

@@ -136,7 +136,23 @@ public:
     void SetTime(std::int64_t nowMicros, std::uint64_t frame) {
         _now = nowMicros;
         _frame = frame;
+        MoveAmbientClock();
     }
+
+    // Ambient motion: decoration that loops on its own (an endless spin, a
+    // breathing logo, a slideshow) may move at a lower rate than the frames,
+    // so a window draws it less often. An ambient routine goes on only on the
+    // frames where the ambient clock steps (its timed waits end on the first
+    // such frame after they are due), and the tweens it starts are ambient
+    // too. 0 frames a second (the default, and the headless clock's): the
+    // ambient clock is the frame clock and every frame steps.
+    void SetAmbientFrameRate(int fps);
+    int AmbientFrameRate() const { return _ambientFps; }
+    std::int64_t AmbientNow() const { return _ambientNow; }  // held between its steps
+    bool AmbientStepped() const { return _ambientStepped; }  // this frame
+    void SetAmbient(RoutineHandle handle, bool ambient);
+    // An ambient routine is running right now (inside its step).
+    bool ResumingAmbient() const { return _ambientDepth > 0; }
 
     // The earliest time at which some routine may go on: its due time for a
     // timed wait, or the next frame for frame and condition waits. -1 when
@@ -151,10 +167,17 @@ private:
     void Finish(Record& r);
     void Compact();
 
+    void MoveAmbientClock();
+
     std::vector<std::unique_ptr<Record>> _records;
     std::uint64_t _nextId = 1;
     std::int64_t _now = 0;
     std::uint64_t _frame = 0;
+    int _ambientFps = 0;
+    std::int64_t _ambientNow = 0;
+    std::uint64_t _ambientFrame = 0;  // the frame the ambient clock last moved on
+    bool _ambientStepped = true;
+    int _ambientDepth = 0;
     int _stepDepth = 0;
     RoutineScheduler* _previous = nullptr;
 };

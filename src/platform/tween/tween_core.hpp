@@ -48,6 +48,10 @@ public:
     Ease ease = Ease::OutQuad;
     float overshoot = kDefaultOvershoot;
     bool autoKill = true;
+    // Decoration moving with the ambient clock (see
+    // RoutineScheduler::SetAmbientFrameRate); unset: a tween without end is,
+    // others are not, unless an ambient routine made them.
+    std::optional<bool> ambient;
     TweenLink target;  // the object a leaf moves (set by the factories)
     TweenLink link;    // an extra lifetime binding (SetLink)
     Callback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onKill;
@@ -65,6 +69,7 @@ public:
     std::int64_t lastNow = 0;     // root tweens: the frame time of the last tick
 
     bool Infinite() const { return loops < 0; }
+    bool Ambient() const { return ambient.value_or(Infinite()); }
     int LoopCount() const { return loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
     std::int64_t FullDuration() const;
     std::int64_t CompletedLoops() const;

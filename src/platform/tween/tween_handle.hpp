@@ -74,6 +74,14 @@ public:
         }
         return self();
     }
+    // Decoration: moves with the ambient clock, at the window's lower rate
+    // for loops that run on their own (a tween without end is ambient unless
+    // told otherwise; anything that follows input or must keep 60 frames a
+    // second should not be).
+    Self& SetAmbient(bool ambient = true) {
+        if (auto* c = Settable()) c->ambient = ambient;
+        return self();
+    }
     // Off: the tween stays after it completes (Restart plays it again).
     Self& SetAutoKill(bool autoKill) {
         if (auto* c = Settable()) c->autoKill = autoKill;

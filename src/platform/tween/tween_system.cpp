@@ -12,7 +12,7 @@ TweenSystem& TweenSystem::Current() {
     return PerRuntimeSystem<TweenSystem>::For(
         Runtime::Current(), FramePhase::AfterUpdate,
         [](Runtime& runtime) { return std::shared_ptr<TweenSystem>(new TweenSystem(runtime)); },
-        [](TweenSystem& system) { system.Tick(system._runtime->NowMicros()); });
+        [](TweenSystem& system) { system.Tick(system._runtime->NowMicros(), system._runtime->AmbientNowMicros()); });
 }
 
 TweenSystem::TweenSystem(Runtime& runtime) : _runtime(&runtime) {}
@@ -24,17 +24,19 @@ TweenSystem::~TweenSystem() {
 
 void TweenSystem::Adopt(std::shared_ptr<detail::TweenCore> tween) {
     tween->lastNow = _runtime->NowMicros();
+    // What an ambient routine starts is decoration too.
+    if (_runtime->Routines().ResumingAmbient() && !tween->ambient) tween->ambient = true;
     _tweens.push_back(std::move(tween));
 }
 
-void TweenSystem::Tick(std::int64_t nowMicros) {
+void TweenSystem::Tick(std::int64_t nowMicros, std::int64_t ambientNowMicros) {
     // Tweens made during the pass wait for the next one; index, since the
     // vector may grow under the walk.
     const std::size_t count = _tweens.size();
     _ticking = true;
     for (std::size_t i = 0; i < count; ++i) {
         std::shared_ptr<detail::TweenCore> tween = _tweens[i];
-        tween->Tick(nowMicros);
+        tween->Tick(tween->Ambient() ? ambientNowMicros : nowMicros);
     }
     _ticking = false;
     Compact();

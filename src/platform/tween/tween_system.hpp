@@ -28,8 +28,10 @@ public:
     // (by zero time if that pass is in the same frame).
     void Adopt(std::shared_ptr<detail::TweenCore> tween);
 
-    // One pass: every playing root tween advances to the given frame time.
-    void Tick(std::int64_t nowMicros);
+    // One pass: every playing root tween advances to the given frame time,
+    // an ambient one to the ambient clock's time.
+    void Tick(std::int64_t nowMicros, std::int64_t ambientNowMicros);
+    void Tick(std::int64_t nowMicros) { Tick(nowMicros, nowMicros); }
 
     // Root tweens alive (a sequence counts once, with the tweens in it).
     std::size_t Count() const;

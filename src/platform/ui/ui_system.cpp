@@ -111,6 +111,11 @@ void UiSystem::RenderFrame() {
     _stale = true;  // the frame's updates and routines may have changed anything
     _drewLastFrame = false;
     if (!_renderer || !_options.drawEveryFrame) return;
+    if (const int loaded = _runtime.Scenes().LoadCount(); loaded != _scenesLoaded) {
+        // A new scene: the old one's textures go before the new one's are made.
+        if (_scenesLoaded > 0) _renderer->DropCachedTextures();
+        _scenesLoaded = loaded;
+    }
     Refresh();
     if (_options.skipUnchangedFrames) {
         // A dry run through the frame tells whether it differs from the last
@@ -118,10 +123,30 @@ void UiSystem::RenderFrame() {
         if (!_signature) _signature = std::make_unique<FrameSignature>(*_renderer);
         DrawInto(*_signature);
         const std::uint64_t now = _signature->Value();
-        if (!_mustDraw && !_shotRequest && _lastDrawn == now) return;
+        const bool whole = _mustDraw || _shotRequest.has_value();
+        if (!whole && _lastDrawn == now) return;
+        std::optional<Rect> area;  // nothing: the whole output
+        if (_options.redrawOnlyChanges && !whole && _lastDrawn && _lastFrame == _signature->Frame()) {
+            area = ChangedArea(_lastCalls, _signature->Calls());
+            if (area && area->Empty()) {
+                // What differs touches no pixel: the picture shown stays right.
+                _lastDrawn = now;
+                _lastCalls = _signature->Calls();
+                return;
+            }
+        }
         _lastDrawn = now;
+        _lastFrame = _signature->Frame();
+        if (_options.redrawOnlyChanges) _lastCalls = _signature->Calls();
+        _renderer->Prepare(_signature->SpritesDrawn());
+        _renderer->LimitDrawingTo(area);
+        DrawInto(*_renderer);
+        _renderer->LimitDrawingTo(std::nullopt);
+        _lastArea = area;
+    } else {
+        DrawInto(*_renderer);
+        _lastArea.reset();
     }
-    DrawInto(*_renderer);
     _drewLastFrame = true;
     _mustDraw = false;
     if (_shotRequest) {

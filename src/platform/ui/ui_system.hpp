@@ -24,6 +24,7 @@
 #include "platform/input/input_queue.hpp"
 #include "platform/render/affine2d.hpp"
 #include "platform/render/color.hpp"
+#include "platform/render/frame_signature.hpp"
 #include "platform/render/rect.hpp"
 #include "platform/scene/event.hpp"
 #include "platform/scene/handle.hpp"
@@ -31,7 +32,6 @@
 namespace platform {
 
 class Renderer;
-class FrameSignature;
 class SceneObject;
 class Canvas;
 class Selectable;
@@ -72,6 +72,11 @@ public:
         // exactly like the last one drawn (nothing moved, faded, changed its
         // text or its pixels), unless told it must draw (a resize, an expose).
         bool skipUnchangedFrames = false;
+        // With skipUnchangedFrames, on an output that keeps its picture
+        // between frames: a changed frame is drawn again only inside the
+        // area where its draw calls differ from the last frame drawn (a
+        // small looping animation costs its own area, not the screen's).
+        bool redrawOnlyChanges = false;
     };
 
     // Registers itself with the runtime's frame; the renderer may be absent
@@ -131,11 +136,16 @@ public:
     // The result of the last requested screenshot once the frame is taken.
     std::optional<std::pair<bool, std::string>> TakeScreenshotResult();
     bool DrawsEveryFrame() const { return _options.drawEveryFrame; }
+    // Whether the output keeps its picture now (see Options).
+    void SetRedrawOnlyChanges(bool on) { _options.redrawOnlyChanges = on; }
     // The next frame is drawn whatever it shows (the window was resized,
     // exposed or shown again, and its old picture is gone).
     void Invalidate() { _mustDraw = true; }
     // The last frame was drawn into the renderer (so it is there to present).
     bool DrewLastFrame() const { return _drewLastFrame; }
+    // Where it was drawn: the area it was limited to (redrawOnlyChanges), or
+    // nothing when it was drawn whole.
+    const std::optional<Rect>& LastDrawnArea() const { return _lastArea; }
 
     static std::string PathOf(const SceneObject& object);
 
@@ -181,8 +191,12 @@ private:
     bool _stale = true;  // something may have changed since the last Refresh
     std::unique_ptr<FrameSignature> _signature;  // with skipUnchangedFrames
     std::optional<std::uint64_t> _lastDrawn;     // the signature of the last frame drawn
+    std::uint64_t _lastFrame = 0;                // its output size and viewport
+    std::vector<DrawnCall> _lastCalls;           // its draw calls, with redrawOnlyChanges
     bool _mustDraw = true;
+    int _scenesLoaded = 0;  // the scene manager's load count at the last frame drawn
     bool _drewLastFrame = false;
+    std::optional<Rect> _lastArea;
     std::optional<std::filesystem::path> _shotRequest;
     std::optional<std::pair<bool, std::string>> _shotResult;
 };

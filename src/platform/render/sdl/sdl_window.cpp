@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/runtime/runtime.hpp"
 #include "platform/runtime/screen.hpp"
 #include "platform/input/input_queue.hpp"
+#include "platform/render/sdl/sub_buffer_present.hpp"
 #include "platform/render/sdl_renderer.hpp"
 
 namespace platform {
@@ -48,17 +50,66 @@ std::optional<Key> Translate(SDL_Keycode code, Uint16 modifiers) {
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Texture* picture = nullptr;  // what is drawn, kept between frames; null: drawn straight to the window
+    bool pictureRefused = false;     // the renderer cannot draw into a texture
+    int shown = 0;                   // frames shown
+    std::unique_ptr<SubBufferPresent> subBuffer;  // shows parts of a back buffer that stays (software GL)
     std::unique_ptr<SdlRenderer> drawing;
     bool fullscreen = false;
     std::optional<std::pair<int, int>> windowedSize;  // asked for while fullscreen, applied on leaving it
     std::map<SDL_FingerID, int> fingers;  // touch ids to pointer ids from 1
     int nextFinger = 1;
 
+    // The window's own pixels (the renderer's output size is the picture's
+    // while the picture is its target).
+    std::pair<int, int> OutputSize() const {
+        int w = 0, h = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        SDL_GetWindowSizeInPixels(window, &w, &h);
+        if (w > 0 && h > 0) return {w, h};
+#endif
+        SDL_Texture* target = SDL_GetRenderTarget(renderer);
+        if (target) SDL_SetRenderTarget(renderer, nullptr);
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if (target) SDL_SetRenderTarget(renderer, target);
+        return {w, h};
+    }
     void UpdatePixelsPerPoint() {
-        int ww = 0, wh = 0, ow = 0, oh = 0;
+        int ww = 0, wh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        const int ow = OutputSize().first;
         drawing->SetPixelsPerPoint(ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1.0f);
+    }
+    // Keeps the picture at the window's size, making it (again) when there
+    // is none or that changed. True when it is new (its pixels are not drawn
+    // yet).
+    bool RenewPicture() {
+        if (pictureRefused) return false;
+        const auto [w, h] = OutputSize();
+        int pw = 0, ph = 0;
+        if (picture && SDL_QueryTexture(picture, nullptr, nullptr, &pw, &ph) == 0 && pw == w && ph == h) return false;
+        if (picture) {
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_DestroyTexture(picture);
+            picture = nullptr;
+        }
+        if (w <= 0 || h <= 0) return true;
+        if (SDL_RenderTargetSupported(renderer)) {
+            picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        }
+        if (picture && SDL_SetRenderTarget(renderer, picture) != 0) {
+            SDL_DestroyTexture(picture);
+            picture = nullptr;
+        }
+        if (!picture) {
+            // Drawn straight to the window from now on, every frame whole.
+            pictureRefused = true;
+            return true;
+        }
+        // Copied to the window pixel for pixel: no blending, no smoothing.
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
+        return true;
     }
     Vec2 ToPixels(int x, int y) const {
         const float ppp = drawing->PixelsPerPoint();
@@ -106,10 +157,12 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height, bool fulls
     }
     _impl->drawing = std::make_unique<SdlRenderer>(_impl->renderer, dataDir);
     _impl->UpdatePixelsPerPoint();
+    _impl->subBuffer = SubBufferPresent::For(_impl->window, _impl->renderer);
 }
 
 SdlWindow::~SdlWindow() {
     _impl->drawing.reset();  // its textures go before the renderer
+    if (_impl->picture) SDL_DestroyTexture(_impl->picture);
     if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
     if (_impl->window) SDL_DestroyWindow(_impl->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -192,6 +245,8 @@ bool SdlWindow::PollEvents(Runtime& runtime, InputQueue& input) {
             default: break;
         }
     }
+    // A new picture (the window's size changed) is drawn whole.
+    if (_impl->picture && _impl->RenewPicture()) redraw = true;
     return redraw;
 }
 
@@ -199,7 +254,40 @@ void SdlWindow::WaitForEvents(int milliseconds) {
     if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
-void SdlWindow::Present() { SDL_RenderPresent(_impl->renderer); }
+void SdlWindow::Present(const std::optional<Rect>& area) {
+    ++_impl->shown;
+    if (_impl->subBuffer) {
+        // The back buffer is never swapped: it keeps the frame for the next one.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(_impl->renderer, &w, &h);
+        if (!area) {
+            _impl->subBuffer->Show(_impl->renderer, 0, 0, w, h);
+            return;
+        }
+        const int x0 = static_cast<int>(std::floor(area->x)), y0 = static_cast<int>(std::floor(area->y));
+        const int x1 = static_cast<int>(std::ceil(area->xMax())), y1 = static_cast<int>(std::ceil(area->yMax()));
+        _impl->subBuffer->Show(_impl->renderer, x0, y0, x1 - x0, y1 - y0);
+        return;
+    }
+    if (!_impl->picture) {
+        SDL_RenderPresent(_impl->renderer);
+        return;
+    }
+    // The window gets a copy of the picture, which stays the target.
+    SDL_SetRenderTarget(_impl->renderer, nullptr);
+    SDL_RenderSetClipRect(_impl->renderer, nullptr);
+    SDL_RenderCopy(_impl->renderer, _impl->picture, nullptr, nullptr);
+    SDL_RenderPresent(_impl->renderer);
+    SDL_SetRenderTarget(_impl->renderer, _impl->picture);
+}
+
+bool SdlWindow::KeepsPicture() const { return _impl->picture || (_impl->subBuffer && _impl->shown > 0); }
+
+bool SdlWindow::WantsPicture() const {
+    return !_impl->subBuffer && !_impl->picture && !_impl->pictureRefused && _impl->shown > 0;
+}
+
+bool SdlWindow::MakePicture() { return !_impl->picture && _impl->RenewPicture(); }
 
 void SdlWindow::Resize(int width, int height) {
     if (_impl->fullscreen) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/render/renderer.hpp"
@@ -30,7 +31,23 @@ public:
     // Waits until an event arrives or the time is up (a loop with nothing
     // to draw sleeps here, and wakes at once for input).
     void WaitForEvents(int milliseconds);
-    void Present();
+    // Shows the frame drawn; `area`, when given, is all that changed since
+    // the frame shown before (a window that can show part of a frame shows
+    // only that).
+    void Present(const std::optional<Rect>& area = std::nullopt);
+    // Once it has a picture of its own, the window draws into it and shows a
+    // copy, so a frame may draw again only what changed
+    // (Renderer::LimitDrawingTo) while KeepsPicture() says so; without one a
+    // frame must be drawn whole. The first frames go straight to the window
+    // (a software GL compiles its shaders again for a picture): the picture
+    // is wanted once a frame has been shown, and made when the caller has
+    // time (true when made: the next frame must be drawn whole into it; a
+    // renderer without render targets makes none). Under a software GL that
+    // can show part of its back buffer, the back buffer itself is kept and
+    // no picture is wanted.
+    bool KeepsPicture() const;
+    bool WantsPicture() const;
+    bool MakePicture();
     void Resize(int width, int height);
     void ToggleFullscreen();
     void Size(int& width, int& height) const;  // window points
