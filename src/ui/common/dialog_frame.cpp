@@ -58,4 +58,15 @@ void DialogFrame::Wire(Dialog& dialog) const {
     dialog._outsideClickArea = _outside;
 }
 
+platform::Button& CloseButtonRow(platform::SceneObject& panel, const std::string& caption, Dialog& dialog,
+                                 const ScreenLayout& layout) {
+    platform::SceneObject& buttons =
+        kit::Row(panel, "ButtonsHolder", {.spacing = layout.buttonSpacing, .align = platform::TextAnchor::MiddleCenter});
+    kit::PreferSize(buttons, -1, layout.buttonSize.y);
+    platform::Button& close = look::PlateButton(buttons, "CloseButton", caption, layout.buttonSize);
+    kit::Restyle(*kit::CaptionOf(close), look::PlateStyle(layout.captionSize).caption);
+    close.onClick.AddListener([&dialog] { dialog.Close(); });
+    return close;
+}
+
 }  // namespace sv

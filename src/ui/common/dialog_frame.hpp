@@ -56,4 +56,10 @@ private:
     platform::CanvasGroup* _group = nullptr;
 };
 
+// A dialog's foot: a row across the panel, the button's height, with one
+// plate button in the middle that closes `dialog`. The caller binds a key to
+// it where one should press it.
+platform::Button& CloseButtonRow(platform::SceneObject& panel, const std::string& caption, Dialog& dialog,
+                                 const ScreenLayout& layout);
+
 }  // namespace sv

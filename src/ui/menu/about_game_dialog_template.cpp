@@ -17,13 +17,7 @@ std::unique_ptr<platform::SceneObject> BuildAboutGameDialog(const ScreenLayout& 
     platform::SceneObject& panel = frame.Panel();
     kit::Label(panel, "Title", about_game::kTitle, look::Title(layout.titleSize));
     kit::Label(panel, "Message", about_game::kMessage, look::Body(layout.bodySize));
-    platform::SceneObject& buttons =
-        kit::Row(panel, "ButtonsHolder", {.spacing = layout.buttonSpacing, .align = platform::TextAnchor::MiddleCenter});
-    kit::PreferSize(buttons, -1, layout.buttonSize.y);
-    platform::Button& close = look::PlateButton(buttons, "CloseButton", about_game::kButton, layout.buttonSize);
-    kit::Restyle(*kit::CaptionOf(close), look::PlateStyle(layout.captionSize).caption);
-    close.BindKey(platform::Key::Return);
-    close.onClick.AddListener([&dialog] { dialog.Close(); });
+    CloseButtonRow(panel, about_game::kButton, dialog, layout).BindKey(platform::Key::Return);
     return frame.Take();
 }
 

@@ -71,8 +71,16 @@ SceneObject& Piece(SceneObject& parent, const std::string& name, const Sprite& s
 
 constexpr float kArtMiddle = 0.105f;  // the art's centre above the cover's middle, as a share of its height
 
-std::unique_ptr<SceneObject> Cover(std::string_view collection) {
-    return std::make_unique<SceneObject>("GameCover " + std::string(collection));
+// A whole cover of type T: the frame, then the art that `art(root, cover, box)`
+// places (box: the cover's size), then the title and the darkening.
+template <typename T, typename PlaceArt>
+std::unique_ptr<SceneObject> BuildCover(const ScreenLayout& layout, std::string_view collection, PlaceArt&& art) {
+    const SelectGameLayout& g = layout.selectGame;
+    auto root = std::make_unique<SceneObject>("GameCover " + std::string(collection));
+    T& cover = Shell<T>(*root, collection, g);
+    art(*root, cover, g.coverSize);
+    Finish(*root, cover, collection, g);
+    return root;
 }
 
 }  // namespace
@@ -86,83 +94,69 @@ std::string GameCoverMiniaturePath(std::string_view collectionName) {
 }
 
 std::unique_ptr<SceneObject> BuildVantorGameCover(const ScreenLayout& layout) {
-    const SelectGameLayout& g = layout.selectGame;
-    auto root = Cover("vantor");
-    auto& cover = Shell<VantorGameCover>(*root, "vantor", g);
-    const Vec2 box = g.coverSize;
-    SceneObject& rays = Piece(*root, "Rays", Art("vantor_rays"), box, {0, kArtMiddle}, 0.95f);
-    rays.SetActive(false);  // shown while the cover is centred
-    cover._rays = &rays;
-    cover._ovals = &Piece(*root, "Ovals", Art("vantor_ovals"), box, {0, kArtMiddle}, 0.8f);
-    cover._classicSign = &Piece(*root, "ClassicSign", Art("vantor_sign"), box, {0, kArtMiddle}, 0.42f);
-    Finish(*root, cover, "vantor", g);
-    return root;
+    return BuildCover<VantorGameCover>(layout, "vantor", [](SceneObject& root, VantorGameCover& cover, Vec2 box) {
+        SceneObject& rays = Piece(root, "Rays", Art("vantor_rays"), box, {0, kArtMiddle}, 0.95f);
+        rays.SetActive(false);  // shown while the cover is centred
+        cover._rays = &rays;
+        cover._ovals = &Piece(root, "Ovals", Art("vantor_ovals"), box, {0, kArtMiddle}, 0.8f);
+        cover._classicSign = &Piece(root, "ClassicSign", Art("vantor_sign"), box, {0, kArtMiddle}, 0.42f);
+    });
 }
 
 std::unique_ptr<SceneObject> BuildHistoryGameCover(const ScreenLayout& layout) {
-    const SelectGameLayout& g = layout.selectGame;
-    auto root = Cover("history");
-    auto& cover = Shell<HistoryGameCover>(*root, "history", g);
-    const Vec2 box = g.coverSize;
-    cover.atlasImageBottom = &Piece(*root, "AtlasImageBottom", Art("history_atlas_bottom"), box, {0, 0.155f}, 0.56f);
-    cover.atlasImageTop = &Piece(*root, "AtlasImageTop", Art("history_atlas_top"), box, {0, 0.155f}, 0.72f);
-    // Two stacks of picture cards, each card a little askew.
-    struct Card {
-        const char* picture;
-        float tilt;
-    };
-    const std::array<std::array<Card, 3>, 2> stacks{{{{{"history_pyramid", -5}, {"history_helmet", 3}, {"history_column", -1}}},
-                                                      {{{"history_crown", 4}, {"history_ship", -3}, {"history_scroll", 1}}}}};
-    const std::array<const char*, 2> names{"LeftImagesHolder", "RightImagesHolder"};
-    for (std::size_t side = 0; side < 2; ++side) {
-        const float x = side == 0 ? -0.3f : 0.3f;
-        const Vec2 cardSize{box.x * 0.3f, box.x * 0.3f * 140.0f / 110.0f};
-        SceneObject& holder = kit::Child(*root, names[side], kit::Centered(cardSize, {box.x * x, -box.y * 0.115f}));
-        for (const Card& card : stacks[side]) {
-            SceneObject& plate = kit::Picture(holder, std::string(card.picture) + "Card", {.sprite = Art("history_card")})
-                                     .Object();
-            plate.Transform().anchoredPosition = {card.tilt * cardSize.x * 0.012f, 0};
-            kit::Picture(plate, std::string(card.picture) + "Picture", {.sprite = Art(card.picture)},
-                         kit::Centered({cardSize.x * 0.82f, cardSize.x * 0.82f}));
+    return BuildCover<HistoryGameCover>(layout, "history", [](SceneObject& root, HistoryGameCover& cover, Vec2 box) {
+        cover.atlasImageBottom = &Piece(root, "AtlasImageBottom", Art("history_atlas_bottom"), box, {0, 0.155f}, 0.56f);
+        cover.atlasImageTop = &Piece(root, "AtlasImageTop", Art("history_atlas_top"), box, {0, 0.155f}, 0.72f);
+        // Two stacks of picture cards, each card a little askew.
+        struct Card {
+            const char* picture;
+            float tilt;
+        };
+        const std::array<std::array<Card, 3>, 2> stacks{
+            {{{{"history_pyramid", -5}, {"history_helmet", 3}, {"history_column", -1}}},
+             {{{"history_crown", 4}, {"history_ship", -3}, {"history_scroll", 1}}}}};
+        const std::array<const char*, 2> names{"LeftImagesHolder", "RightImagesHolder"};
+        for (std::size_t side = 0; side < 2; ++side) {
+            const float x = side == 0 ? -0.3f : 0.3f;
+            const Vec2 cardSize{box.x * 0.3f, box.x * 0.3f * 140.0f / 110.0f};
+            SceneObject& holder = kit::Child(root, names[side], kit::Centered(cardSize, {box.x * x, -box.y * 0.115f}));
+            for (const Card& card : stacks[side]) {
+                SceneObject& plate =
+                    kit::Picture(holder, std::string(card.picture) + "Card", {.sprite = Art("history_card")}).Object();
+                plate.Transform().anchoredPosition = {card.tilt * cardSize.x * 0.012f, 0};
+                kit::Picture(plate, std::string(card.picture) + "Picture", {.sprite = Art(card.picture)},
+                             kit::Centered({cardSize.x * 0.82f, cardSize.x * 0.82f}));
+            }
+            (side == 0 ? cover.leftImagesHolder : cover.rightImagesHolder) = &holder;
         }
-        (side == 0 ? cover.leftImagesHolder : cover.rightImagesHolder) = &holder;
-    }
-    Finish(*root, cover, "history", g);
-    return root;
+    });
 }
 
 std::unique_ptr<SceneObject> BuildLiteratureGameCover(const ScreenLayout& layout) {
-    const SelectGameLayout& g = layout.selectGame;
-    auto root = Cover("literature");
-    auto& cover = Shell<LiteratureGameCover>(*root, "literature", g);
-    const Vec2 box = g.coverSize;
-    const Vec2 size{box.x * 0.84f, box.x * 0.84f * 220.0f / 240.0f};
-    SceneObject& slides = kit::Child(*root, "Slides", kit::Centered(size, {0, box.y * kArtMiddle}));
-    for (const char* page : {"literature_shelf", "literature_candle", "literature_quill", "literature_book"}) {
-        SceneObject& picture = kit::Child(slides, std::string(page) + "Picture");
-        auto& dissolve = picture.AddComponent<platform::Dissolve>(Art(page));
-        dissolve.duration = cover.slideSwitchAnimationDuration;
-        dissolve.grain = 10.0f;
-    }
-    kit::Picture(slides, "SlidesFrame", {.sprite = Art("literature_frame")});
-    cover.slides = &slides;
-    Finish(*root, cover, "literature", g);
-    return root;
+    return BuildCover<LiteratureGameCover>(
+        layout, "literature", [](SceneObject& root, LiteratureGameCover& cover, Vec2 box) {
+            const Vec2 size{box.x * 0.84f, box.x * 0.84f * 220.0f / 240.0f};
+            SceneObject& slides = kit::Child(root, "Slides", kit::Centered(size, {0, box.y * kArtMiddle}));
+            for (const char* page : {"literature_shelf", "literature_candle", "literature_quill", "literature_book"}) {
+                SceneObject& picture = kit::Child(slides, std::string(page) + "Picture");
+                auto& dissolve = picture.AddComponent<platform::Dissolve>(Art(page));
+                dissolve.duration = cover.slideSwitchAnimationDuration;
+                dissolve.grain = 10.0f;
+            }
+            kit::Picture(slides, "SlidesFrame", {.sprite = Art("literature_frame")});
+            cover.slides = &slides;
+        });
 }
 
 std::unique_ptr<SceneObject> BuildMusicGameCover(const ScreenLayout& layout) {
-    const SelectGameLayout& g = layout.selectGame;
-    auto root = Cover("music");
-    auto& cover = Shell<MusicGameCover>(*root, "music", g);
-    const Vec2 box = g.coverSize;
-    Piece(*root, "Notes", Art("music_notes"), box, {0, 0.36f}, 0.9f, 0.4f);
-    const Vec2 disc{-0.05f, 0.085f};
-    cover._vynil100percent = &Piece(*root, "Vynil100percent", Art("music_vinyl"), box, disc, 0.78f);
-    cover._vynil8percent = &Piece(*root, "Vynil8percent", Art("music_vinyl_sheen"), box, disc, 0.78f);
-    cover._label = &Piece(*root, "Label", Art("music_label"), box, disc, 0.27f);
-    Piece(*root, "Tonearm", Art("music_tonearm"), box, {0.3f, 0.16f}, 0.34f, 200.0f / 120.0f);
-    Finish(*root, cover, "music", g);
-    return root;
+    return BuildCover<MusicGameCover>(layout, "music", [](SceneObject& root, MusicGameCover& cover, Vec2 box) {
+        Piece(root, "Notes", Art("music_notes"), box, {0, 0.36f}, 0.9f, 0.4f);
+        const Vec2 disc{-0.05f, 0.085f};
+        cover._vynil100percent = &Piece(root, "Vynil100percent", Art("music_vinyl"), box, disc, 0.78f);
+        cover._vynil8percent = &Piece(root, "Vynil8percent", Art("music_vinyl_sheen"), box, disc, 0.78f);
+        cover._label = &Piece(root, "Label", Art("music_label"), box, disc, 0.27f);
+        Piece(root, "Tonearm", Art("music_tonearm"), box, {0.3f, 0.16f}, 0.34f, 200.0f / 120.0f);
+    });
 }
 
 std::unique_ptr<SceneObject> BuildGameCoverMiniature(const ScreenLayout& layout, std::string_view collection) {

@@ -18,21 +18,6 @@ void SendTopDown(platform::SceneObject* holder, int count) {
 
 }  // namespace
 
-void HistoryGameCover::Init() {
-    GameCover::Init();
-    InitAnimations();
-}
-
-void HistoryGameCover::Enable() {
-    StartAnimations();
-    GameCover::Enable();
-}
-
-void HistoryGameCover::Disable() {
-    PauseAnimations();
-    GameCover::Disable();
-}
-
 void HistoryGameCover::InitAnimations() {
     const platform::SceneObject* left = leftImagesHolder.Get();
     const platform::SceneObject* right = rightImagesHolder.Get();
@@ -48,15 +33,8 @@ void HistoryGameCover::InitAnimations() {
 }
 
 void HistoryGameCover::StartSlideShow() {
-    if (!platform::RoutineScheduler::HasCurrent()) return;
-    platform::RoutineScheduler& scheduler = platform::RoutineScheduler::Current();
-    if (scheduler.IsRunning(_playSlideShow)) {
-        scheduler.Resume(_playSlideShow);
-        return;
-    }
-    // The routine is gone (its object was deactivated) or was never made:
-    // a new one goes on from the side and the stacks as they stand.
-    _playSlideShow = StartRoutine(PlaySlideShow());
+    // A new routine goes on from the side and the stacks as they stand.
+    ResumeOrStartRoutine(_playSlideShow, [this] { return PlaySlideShow(); });
 }
 
 platform::Routine HistoryGameCover::PlaySlideShow() {
@@ -75,11 +53,7 @@ void HistoryGameCover::SwitchImages() {
     _nextImageSideFlag = !_nextImageSideFlag;
 }
 
-bool HistoryGameCover::SlideShowRunning() const {
-    if (!platform::RoutineScheduler::HasCurrent()) return false;
-    const platform::RoutineScheduler& scheduler = platform::RoutineScheduler::Current();
-    return scheduler.IsRunning(_playSlideShow) && !scheduler.IsPaused(_playSlideShow);
-}
+bool HistoryGameCover::SlideShowRunning() const { return RoutinePlays(_playSlideShow); }
 
 void HistoryGameCover::StartAnimations() {
     StartSlideShow();
@@ -88,7 +62,7 @@ void HistoryGameCover::StartAnimations() {
 }
 
 void HistoryGameCover::PauseAnimations() {
-    if (platform::RoutineScheduler::HasCurrent()) platform::RoutineScheduler::Current().Pause(_playSlideShow);
+    PauseRoutine(_playSlideShow);
     _atlasTopRotation.Pause();
     _atlasBottomRotation.Pause();
 }
@@ -105,8 +79,6 @@ void HistoryGameCover::RestartAnimations() {
     _atlasBottomRotation.Restart();
     StartSlideShow();
 }
-
-void HistoryGameCover::OnDisable() { PauseAnimations(); }
 
 void HistoryGameCover::OnDestroy() {
     StopRoutine(_playSlideShow);

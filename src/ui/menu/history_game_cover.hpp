@@ -7,12 +7,11 @@
 #include "platform/scene/handle.hpp"
 #include "platform/scene/routine.hpp"
 #include "platform/tween/tween.hpp"
-#include "ui/menu/game_cover.hpp"
-#include "ui/menu/i_animate.hpp"
+#include "ui/menu/animated_game_cover.hpp"
 
 namespace sv {
 
-class HistoryGameCover : public platform::Named<HistoryGameCover, GameCover>, public IAnimate {
+class HistoryGameCover : public platform::Named<HistoryGameCover, AnimatedGameCover> {
 public:
     static constexpr float kAtlasTurnSeconds = 45.0f;
 
@@ -22,10 +21,6 @@ public:
     platform::WeakRef<platform::SceneObject> leftImagesHolder;   // children stacked, the last on top
     platform::WeakRef<platform::SceneObject> rightImagesHolder;
     float slideShowDuration = 0.5f;
-
-    void Init() override;
-    void Enable() override;
-    void Disable() override;
 
     void InitAnimations() override;
     void StartAnimations() override;
@@ -41,7 +36,6 @@ public:
     const platform::Tween& BottomSpin() const { return _atlasBottomRotation; }
 
 protected:
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -5,21 +5,6 @@
 
 namespace sv {
 
-void LiteratureGameCover::Init() {
-    GameCover::Init();
-    InitAnimations();
-}
-
-void LiteratureGameCover::Enable() {
-    StartAnimations();
-    GameCover::Enable();
-}
-
-void LiteratureGameCover::Disable() {
-    PauseAnimations();
-    GameCover::Disable();
-}
-
 platform::Dissolve* LiteratureGameCover::TopPicture() const {
     platform::SceneObject* holder = slides.Get();
     if (!holder || holder->ChildCount() < 2) return nullptr;
@@ -86,24 +71,14 @@ void LiteratureGameCover::MoveImageToBack() {
     if (auto* picture = top->GetComponent<platform::Dissolve>()) picture->SetFactor(0.0f);
 }
 
-bool LiteratureGameCover::SlideShowRunning() const {
-    if (!platform::RoutineScheduler::HasCurrent()) return false;
-    const platform::RoutineScheduler& scheduler = platform::RoutineScheduler::Current();
-    return scheduler.IsRunning(_playSlideShow) && !scheduler.IsPaused(_playSlideShow);
-}
+bool LiteratureGameCover::SlideShowRunning() const { return RoutinePlays(_playSlideShow); }
 
 void LiteratureGameCover::StartAnimations() {
-    if (!platform::RoutineScheduler::HasCurrent()) return;
-    platform::RoutineScheduler& scheduler = platform::RoutineScheduler::Current();
-    if (scheduler.IsRunning(_playSlideShow)) {
-        scheduler.Resume(_playSlideShow);
-    } else {
-        _playSlideShow = StartRoutine(PlaySlideShow());
-    }
+    ResumeOrStartRoutine(_playSlideShow, [this] { return PlaySlideShow(); });
 }
 
 void LiteratureGameCover::PauseAnimations() {
-    if (platform::RoutineScheduler::HasCurrent()) platform::RoutineScheduler::Current().Pause(_playSlideShow);
+    PauseRoutine(_playSlideShow);
     // A page caught half-dissolved would stand there in shreds: it finishes
     // at once, goes to the back whole, and the slideshow goes on from there.
     if (_step == Step::Dissolving || _step == Step::MoveToBack) {
@@ -119,8 +94,6 @@ void LiteratureGameCover::StopAnimations() {
 }
 
 void LiteratureGameCover::RestartAnimations() { StartAnimations(); }
-
-void LiteratureGameCover::OnDisable() { PauseAnimations(); }
 
 void LiteratureGameCover::OnDestroy() {
     StopRoutine(_playSlideShow);

@@ -13,8 +13,7 @@
 #include "platform/scene/handle.hpp"
 #include "platform/scene/routine.hpp"
 #include "platform/tween/tween.hpp"
-#include "ui/menu/game_cover.hpp"
-#include "ui/menu/i_animate.hpp"
+#include "ui/menu/animated_game_cover.hpp"
 
 namespace platform {
 class Dissolve;
@@ -22,7 +21,7 @@ class Dissolve;
 
 namespace sv {
 
-class LiteratureGameCover : public platform::Named<LiteratureGameCover, GameCover>, public IAnimate {
+class LiteratureGameCover : public platform::Named<LiteratureGameCover, AnimatedGameCover> {
 public:
     // Set by the template.
     platform::WeakRef<platform::SceneObject> slides;
@@ -31,10 +30,6 @@ public:
 
     // Where the slideshow stands.
     enum class Step { FirstWait, Switch, Dissolving, MoveToBack, Showing };
-
-    void Init() override;
-    void Enable() override;
-    void Disable() override;
 
     void InitAnimations() override {}
     void StartAnimations() override;
@@ -52,7 +47,6 @@ public:
     bool SlideShowRunning() const;
 
 protected:
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -5,21 +5,6 @@
 
 namespace sv {
 
-void MusicGameCover::Init() {
-    GameCover::Init();
-    InitAnimations();
-}
-
-void MusicGameCover::Enable() {
-    StartAnimations();
-    GameCover::Enable();
-}
-
-void MusicGameCover::Disable() {
-    PauseAnimations();
-    GameCover::Disable();
-}
-
 void MusicGameCover::InitAnimations() {
     if (platform::SceneObject* label = _label.Get()) {
         _labelRotation = cover_motion::Spin(*label, -360.0f, kLabelTurnSeconds);
@@ -55,8 +40,6 @@ void MusicGameCover::RestartAnimations() {
     _vynil100percentRotation.Restart();
     _vynil8percentRotation.Restart();
 }
-
-void MusicGameCover::OnDisable() { PauseAnimations(); }
 
 void MusicGameCover::OnDestroy() {
     _labelRotation.Kill();

@@ -4,12 +4,11 @@
 
 #include "platform/scene/handle.hpp"
 #include "platform/tween/tween.hpp"
-#include "ui/menu/game_cover.hpp"
-#include "ui/menu/i_animate.hpp"
+#include "ui/menu/animated_game_cover.hpp"
 
 namespace sv {
 
-class MusicGameCover : public platform::Named<MusicGameCover, GameCover>, public IAnimate {
+class MusicGameCover : public platform::Named<MusicGameCover, AnimatedGameCover> {
 public:
     static constexpr float kLabelTurnSeconds = 2.3f;
     static constexpr float kVinylAngle = 2.0f;
@@ -20,10 +19,6 @@ public:
     platform::WeakRef<platform::SceneObject> _vynil100percent;  // the record
     platform::WeakRef<platform::SceneObject> _vynil8percent;    // its faint sheen
     platform::WeakRef<platform::SceneObject> _label;
-
-    void Init() override;
-    void Enable() override;
-    void Disable() override;
 
     void InitAnimations() override;
     void StartAnimations() override;
@@ -36,7 +31,6 @@ public:
     const platform::Tween& SheenSpin() const { return _vynil8percentRotation; }
 
 protected:
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:

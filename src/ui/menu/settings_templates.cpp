@@ -134,11 +134,7 @@ std::unique_ptr<SceneObject> BuildSettingAsideDialog(const ScreenLayout& layout)
     SceneObject& room = kit::Child(panel, "Room");
     kit::PreferSize(room, -1, 0);
     room.AddComponent<platform::LayoutElement>().flexibleHeight = 1.0f;
-    SceneObject& buttons = kit::Row(panel, "ButtonsHolder", {.align = TextAnchor::MiddleCenter});
-    kit::PreferSize(buttons, -1, layout.buttonSize.y);
-    platform::Button& close = look::PlateButton(buttons, "CloseButton", "Готово", layout.buttonSize);
-    kit::Restyle(*kit::CaptionOf(close), look::PlateStyle(layout.captionSize).caption);
-    close.onClick.AddListener([&dialog] { dialog.Close(); });
+    CloseButtonRow(panel, "Готово", dialog, layout);
     return frame.Take();
 }
 

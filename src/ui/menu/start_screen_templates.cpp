@@ -239,13 +239,7 @@ std::unique_ptr<platform::SceneObject> BuildWhatsNewDialog(const ScreenLayout& l
         kit::Label(item, name + "Text", kWhatsNew[i], text);
     }
 
-    platform::SceneObject& buttons =
-        kit::Row(panel, "ButtonsHolder", {.spacing = layout.buttonSpacing, .align = TextAnchor::MiddleCenter});
-    kit::PreferSize(buttons, -1, layout.buttonSize.y);
-    platform::Button& close = look::PlateButton(buttons, "CloseButton", "Понятно", layout.buttonSize);
-    kit::Restyle(*kit::CaptionOf(close), look::PlateStyle(layout.captionSize).caption);
-    close.BindKey(platform::Key::Return);
-    close.onClick.AddListener([&dialog] { dialog.Close(); });
+    CloseButtonRow(panel, "Понятно", dialog, layout).BindKey(platform::Key::Return);
     return frame.Take();
 }
 

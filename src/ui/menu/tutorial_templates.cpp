@@ -119,12 +119,7 @@ std::unique_ptr<SceneObject> BuildTutorial(const ScreenLayout& layout, const cha
     chooser._tutorialByWidth = &byWidth;
     chooser._tutorialByHeight = &byHeight;
 
-    SceneObject& buttons = kit::Row(panel, "ButtonsHolder", {.align = TextAnchor::MiddleCenter});
-    kit::PreferSize(buttons, -1, layout.buttonSize.y);
-    platform::Button& close = look::PlateButton(buttons, "CloseButton", "Понятно", layout.buttonSize);
-    kit::Restyle(*kit::CaptionOf(close), look::PlateStyle(layout.captionSize).caption);
-    close.BindKey(platform::Key::Return);
-    close.onClick.AddListener([&dialog] { dialog.Close(); });
+    CloseButtonRow(panel, "Понятно", dialog, layout).BindKey(platform::Key::Return);
     return frame.Take();
 }
 

@@ -5,21 +5,14 @@
 
 namespace sv {
 
-void VantorGameCover::Init() {
-    GameCover::Init();
-    InitAnimations();
-}
-
 void VantorGameCover::Enable() {
-    StartAnimations();
     SetRaysShown(true);
-    GameCover::Enable();
+    AnimatedGameCover::Enable();
 }
 
 void VantorGameCover::Disable() {
-    PauseAnimations();
     SetRaysShown(false);
-    GameCover::Disable();
+    AnimatedGameCover::Disable();
 }
 
 void VantorGameCover::InitAnimations() {
@@ -56,8 +49,8 @@ void VantorGameCover::SetRaysShown(bool shown) {
 }
 
 void VantorGameCover::OnDisable() {
-    PauseAnimations();
     SetRaysShown(false);
+    AnimatedGameCover::OnDisable();
 }
 
 void VantorGameCover::OnDestroy() {

@@ -5,12 +5,11 @@
 
 #include "platform/scene/handle.hpp"
 #include "platform/tween/tween.hpp"
-#include "ui/menu/game_cover.hpp"
-#include "ui/menu/i_animate.hpp"
+#include "ui/menu/animated_game_cover.hpp"
 
 namespace sv {
 
-class VantorGameCover : public platform::Named<VantorGameCover, GameCover>, public IAnimate {
+class VantorGameCover : public platform::Named<VantorGameCover, AnimatedGameCover> {
 public:
     static constexpr float kOvalsTurnSeconds = 15.0f;
     static constexpr float kSignAngle = 6.0f;
@@ -21,7 +20,6 @@ public:
     platform::WeakRef<platform::SceneObject> _ovals;
     platform::WeakRef<platform::SceneObject> _classicSign;
 
-    void Init() override;
     void Enable() override;
     void Disable() override;
 

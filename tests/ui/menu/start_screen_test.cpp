@@ -11,20 +11,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/scenes.hpp"
 #include "audio/sound_groups.hpp"
 #include "audio/sound_manager.hpp"
 #include "core/string_constants.hpp"
 #include "gameplay/probe_view.hpp"
+#include "menu_scene_stage.hpp"
 #include "platform/audio/audio_source.hpp"
 #include "platform/input/input_event.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/ui_system.hpp"
-#include "support/fake_ads_sdk.hpp"
-#include "support/fake_game_services_sdk.hpp"
-#include "support/test_runtime.hpp"
 #include "ui/common/dialog_manager.hpp"
 #include "ui/common/money_format.hpp"
 #include "ui/common/scene_fade.hpp"
@@ -43,21 +39,19 @@ struct MenuOptions {
     bool landscape = false;
 };
 
-// The menu scene as the game starts it, with scripted SDKs, an in-memory
-// store and the UI's input routing. A view standing in for the collection
-// selection answers the logo until the scene has its own.
-class MenuStage {
+// The menu scene as the game starts it. A view standing in for the
+// collection selection answers the logo until the scene has its own.
+class MenuStage : public menu_test::MenuSceneStage {
 public:
-    explicit MenuStage(const MenuOptions& options = {}) : _rt(Screen(options.landscape)) {
-        auto& prefs = _rt.Prefs();
+    explicit MenuStage(const MenuOptions& options = {}) : MenuSceneStage(options.landscape) {
+        auto& prefs = Prefs();
         prefs.SetInt(sc::SETTINGS_SCREEN_ORIENTATION, options.landscape ? 1 : 0);
         prefs.SetInt(sc::MONEY, options.money);
         if (options.storedVersion) prefs.SetString(sc::APP_VERSION, *options.storedVersion);
         if (options.soundSetting) prefs.SetInt(sc::SETTINGS_MUSIC, 1);
         // The collections' tutorial was seen: it would cover the screen.
         prefs.SetInt(std::string(sc::TUTORIAL) + std::string(sc::TUTORIAL_SELECT_GAME_COLLECTION), 1);
-        sv::app::RegisterScenes(_rt.Runtime());
-        if (!_rt.Runtime().LoadSceneNow(sc::MENU_SCENE_NAME)) throw std::runtime_error("MenuScene did not load");
+        LoadMenu();
         sv::ViewsManager* views = sv::ViewsManager::Instance();
         if (!views) throw std::runtime_error("MenuScene has no views manager");
         if (!sv::ViewsManager::FindByName("SelectGameView")) {
@@ -65,13 +59,7 @@ public:
                 "SelectGameView");
             views->views.emplace_back(&probe);
         }
-        _rt.RunFrames(1);  // the views manager starts: the start screen shows
-    }
-
-    static testing_support::TestRuntimeOptions Screen(bool landscape) {
-        testing_support::TestRuntimeOptions options;
-        if (landscape) std::swap(options.width, options.height);
-        return options;
+        RunFrame();  // the views manager starts: the start screen shows
     }
 
     sv::View& Start() { return *sv::ViewsManager::FindByName("StartScreenView"); }
@@ -82,44 +70,12 @@ public:
         if (!found) throw std::runtime_error("no object named " + name);
         return *found;
     }
-    sv::Dialog* Topmost() { return sv::DialogManager::Topmost(); }
-
-    // The middle of a visible control, as the automation finds it.
-    platform::Vec2 At(const std::string& selector) {
-        std::string error;
-        auto element = ui.Find(selector, true, error);
-        if (!element) throw std::runtime_error(selector + ": " + error);
-        return element->center;
-    }
-    void Click(const std::string& selector) {
-        const platform::Vec2 at = At(selector);
-        ui.Input().Push(platform::InputEvent::PointerDown(at));
-        ui.Input().Push(platform::InputEvent::PointerUp(at));
-        _rt.RunFrames(1);
-    }
-    void Key(platform::Key key) {
-        ui.Input().Push(platform::InputEvent::KeyDown(key));
-        _rt.RunFrames(1);
-    }
     // Away to the collections and back, as the collection selection's back button does.
     void LeaveAndComeBack() {
         sv::ViewsManager::Show(Collections(), false);
         sv::ViewsManager::Show(Start(), false);
-        _rt.RunFrames(1);
+        RunFrame();
     }
-
-    void Advance(double seconds) { _rt.Advance(seconds); }
-    platform::Runtime& Runtime() { return _rt.Runtime(); }
-    platform::KeyValueStore& Prefs() { return _rt.Prefs(); }
-    testing_support::FakeGameServicesSdk& Services() { return _services.Sdk(); }
-
-private:
-    testing_support::ScopedFakeAdsSdk _ads;
-    testing_support::ScopedFakeGameServicesSdk _services;
-    testing_support::TestRuntime _rt;
-
-public:
-    platform::UiSystem ui{_rt.Runtime(), nullptr};
 };
 
 bool WhatsNewOnShow(MenuStage& stage) { return dynamic_cast<sv::WhatsNewDialog*>(stage.Topmost()) != nullptr; }
