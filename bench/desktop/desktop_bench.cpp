@@ -326,16 +326,28 @@ int main(int argc, char** argv) {
     std::printf("peak memory, game scene open          %.0f MiB = bare window + %.0f MiB  goal <= + 40 MiB\n", sm,
                 sm - bm);
 
+    // The tutorials seen already, as on every visit after the first.
+    const std::vector<std::string> seen = {"set tutorialShowed_selectGameCollection int 1",
+                                           "set tutorialShowed_selectLifelines int 1", "wait 0.5"};
+    auto leadTo = [&seen](std::vector<std::string> steps) {
+        steps.insert(steps.begin(), seen.begin(), seen.end());
+        return steps;
+    };
+    // The start screen: its logo breathes, slowly, and rests between breaths.
     const auto menuCpu = IdleCpu(o, {});
-    // The collection selection: the wheel's curl turns without end.
-    const auto selectionCpu = IdleCpu(o, {}, {"wait 0.5", "click name=Logo", "wait 1"});
+    // The lifeline selection before a choice: nothing moves.
+    const auto stillCpu =
+        IdleCpu(o, {}, leadTo({"click name=Logo", "wait 1", "click name=GameCover vantor", "wait 1.5"}));
+    // The collection selection: the centred cover's motion and the wheel's curl, without end.
+    const auto selectionCpu = IdleCpu(o, {}, leadTo({"click name=Logo", "wait 1"}));
     const auto galleryCpu = IdleCpu(o, {"--gallery"});
-    if (!menuCpu || !selectionCpu || !galleryCpu) {
+    if (!menuCpu || !stillCpu || !selectionCpu || !galleryCpu) {
         std::printf("idle CPU: the game did not answer\n");
         return 1;
     }
-    std::printf("CPU, menu where nothing moves         %.1f %% of a core  goal <= 5 %%\n", *menuCpu);
-    std::printf("CPU, collection selection, one loop   %.1f %% of a core  goal <= 15 %%\n", *selectionCpu);
-    std::printf("CPU, gallery with looping animations  %.1f %% of a core\n", *galleryCpu);
+    std::printf("CPU, lifeline selection, nothing moves %.1f %% of a core  goal <= 5 %%\n", *stillCpu);
+    std::printf("CPU, start screen, the logo breathing  %.1f %% of a core  goal <= 15 %%\n", *menuCpu);
+    std::printf("CPU, collection selection, a cover     %.1f %% of a core  goal <= 15 %%\n", *selectionCpu);
+    std::printf("CPU, gallery with looping animations   %.1f %% of a core\n", *galleryCpu);
     return 0;
 }
