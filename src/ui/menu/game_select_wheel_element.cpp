@@ -9,7 +9,7 @@
 #include "core/signals_common.hpp"
 #include "core/signals_menu.hpp"
 #include "core/string_constants.hpp"
-#include "gameplay/money_controller.hpp"
+#include "core/wallet.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
@@ -58,8 +58,8 @@ GameThemeData CurrentCollection() {
 }
 
 bool HaveEnoughMoney(int price) {
-    const auto* money = ServiceLocator::Current().Get<MoneyController>();
-    return money && money->HaveEnoughMoney(price);
+    const auto* wallet = ServiceLocator::Current().Get<IWallet>();
+    return wallet && wallet->Money() >= price;
 }
 
 // A simple dialog whose one button closes it.
