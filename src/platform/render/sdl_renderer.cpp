@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/log/log.hpp"
 #include "platform/render/font_library.hpp"
@@ -99,9 +100,10 @@ SdlRenderer::~SdlRenderer() { DropTextures(); }
 
 void SdlRenderer::DropTextures() {
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _textTextures) SDL_DestroyTexture(entry.texture);
     _sprites.clear();
     _texts.clear();
+    _textTextures.clear();
     _cpuCopies.clear();
     _opaque.clear();
     _streaming.Clear();
@@ -521,6 +523,50 @@ SDL_Texture* SdlRenderer::RasteriseText(const TextRaster& raster) {
     return texture;
 }
 
+std::string SdlRenderer::TextKey(const TextRaster& raster) {
+    std::string key;
+    auto put = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    auto putText = [&](const std::string& text) {
+        put(text.size());
+        key += text;
+    };
+    auto putColor = [&](Color c) {
+        for (std::uint8_t channel : {c.r, c.g, c.b, c.a}) put(channel);
+    };
+    put(raster.fonts);
+    put(raster.width);
+    put(raster.height);
+    put(raster.runs.size());
+    for (const TextRun& run : raster.runs) {
+        putText(run.utf8);
+        put(static_cast<int>(run.style));
+        put(run.pixelSize);
+        putColor(run.color);
+        put(run.x);
+        put(run.y);
+    }
+    put(raster.sprites.size());
+    for (const TextSprite& item : raster.sprites) {
+        putText(item.sprite.Name());
+        put(item.x);
+        put(item.y);
+        put(item.width);
+        put(item.height);
+        put(item.tinted);
+        putColor(item.tint);
+    }
+    return key;
+}
+
+void SdlRenderer::Release(LabelTexture& label) {
+    TextTexture* shared = std::exchange(label.shared, nullptr);
+    if (!shared || --shared->labels > 0) return;
+    DestroyTexture(shared->texture);
+    std::erase_if(_textTextures, [shared](const auto& entry) { return &entry.second == shared; });
+}
+
 void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
                            std::uint8_t alpha) {
     if (raster.width <= 0 || raster.height <= 0) return;
@@ -530,17 +576,31 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
     }
     auto it = _texts.find(key);
     if (it == _texts.end() || it->second.version != version) {
-        if (it != _texts.end()) DestroyTexture(it->second.texture);
-        SDL_Texture* texture = RasteriseText(raster);
-        if (!texture) {
-            if (it != _texts.end()) _texts.erase(it);
-            return;
+        std::string textKey = TextKey(raster);
+        auto shared = _textTextures.find(textKey);
+        if (shared == _textTextures.end()) {
+            SDL_Texture* texture = RasteriseText(raster);
+            if (!texture) {
+                if (it != _texts.end()) {
+                    Release(it->second);
+                    _texts.erase(it);
+                }
+                return;
+            }
+            shared = _textTextures.emplace(std::move(textKey), TextTexture{texture, 0}).first;
         }
-        it = _texts.insert_or_assign(key, CachedTexture{texture, version, _frame}).first;
+        ++shared->second.labels;  // taken before the old one goes: it may be the same
+        if (it != _texts.end()) {
+            Release(it->second);
+            it->second = LabelTexture{&shared->second, version, _frame};
+        } else {
+            it = _texts.emplace(key, LabelTexture{&shared->second, version, _frame}).first;
+        }
     }
     it->second.lastFrame = _frame;
-    SDL_SetTextureAlphaMod(it->second.texture, alpha);
-    Copy(it->second.texture, where);
+    SDL_Texture* texture = it->second.shared->texture;
+    SDL_SetTextureAlphaMod(texture, alpha);
+    Copy(texture, where);
 }
 
 void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
@@ -596,8 +656,8 @@ void SdlRenderer::EndFrame() {
         }
     }
     for (auto it = _texts.begin(); it != _texts.end();) {
-        if (stale(it->second)) {
-            DestroyTexture(it->second.texture);
+        if (_frame - it->second.lastFrame > kEvictAfterFrames) {
+            Release(it->second);
             it = _texts.erase(it);
         } else {
             ++it;
