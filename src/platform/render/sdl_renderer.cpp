@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/log/log.hpp"
+#include "platform/render/capped_raster.hpp"
 #include "platform/render/font_library.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/placement_area.hpp"
@@ -432,22 +433,14 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 
 void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where, Vec2 rasterSize, float cap,
                                    Color tint) {
     const std::optional<Vec2> native = sprite.Empty() ? std::nullopt : SpriteSize(sprite);
-    const bool turned = std::fabs(where.rotation) >= 0.01f || where.flipX;
-    if (!native || !(native->y > 0) || turned || !(cap > 0)) {
+    const std::optional<CappedRaster> capped = CappedRasterOf(native, where, rasterSize, cap);
+    if (!capped) {
         DrawSprite(sprite, where, rasterSize, tint);
         return;
     }
-    // The picture at its own proportions for the drawn height.
-    const float k = rasterSize.y / native->y;
-    const int rh = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
-    const int rw = std::clamp(static_cast<int>(std::lround(native->x * k)), 1, 4096);
-    const int capPx = static_cast<int>(std::lround(cap * k));
+    const int rw = capped->width, rh = capped->height, capPx = capped->cap;
+    const float capDrawn = capped->capDrawn;
     const SDL_FRect box = Box(where);
-    const float capDrawn = static_cast<float>(capPx) * (box.h / static_cast<float>(rh));
-    if (capPx <= 0 || 2 * capPx >= rw || box.w <= 2 * capDrawn) {
-        DrawSprite(sprite, where, rasterSize, tint);
-        return;
-    }
     SDL_Texture* texture = SpriteTexture(sprite, rw, rh);
     if (!texture) {
         FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, tint.a});
