@@ -240,17 +240,19 @@ bool SdlRenderer::BlendIntoSurface(const SDL_FRect& box, Color color) {
     if (x0 >= x1 || y0 >= y1) return true;
     SDL_RenderFlush(_renderer);  // what was drawn before goes under the box
     const Uint32 a = color.a, keep = 255 - a;
-    const Uint32 r = color.r * a, g = color.g * a, b = color.b * a;
-    // (v + 128 + ((v + 128) >> 8)) >> 8 divides by 255 exactly, rounded, for v < 65536.
-    auto div255 = [](Uint32 v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
+    // Red and blue side by side in 16-bit lanes, green alone, each channel as
+    // (c * keep + colour * a) / 255, rounded: (v + 128 + ((v + 128) >> 8)) >> 8
+    // divides by 255 exactly for v < 65536, and no lane carries into the next.
+    const Uint32 rb = (Uint32{color.r} << 16 | color.b) * a + 0x00800080u, g = color.g * a + 0x80u;
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = x0; x < x1; ++x) {
             const Uint32 p = row[x];
-            const Uint32 pr = div255(((p >> 16) & 0xFFu) * keep + r);
-            const Uint32 pg = div255(((p >> 8) & 0xFFu) * keep + g);
-            const Uint32 pb = div255((p & 0xFFu) * keep + b);
-            row[x] = (p & 0xFF000000u) | pr << 16 | pg << 8 | pb;
+            Uint32 vrb = (p & 0x00FF00FFu) * keep + rb;
+            vrb = ((vrb + ((vrb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            Uint32 vg = ((p >> 8) & 0xFFu) * keep + g;
+            vg = (vg + (vg >> 8)) >> 8;
+            row[x] = (p & 0xFF000000u) | vrb | vg << 8;
         }
     }
     return true;
