@@ -16,6 +16,7 @@
 
 #include "platform/fx/pixel_drawing.hpp"
 #include "platform/log/log.hpp"
+#include "platform/render/frame_signature.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/letterbox.hpp"
 #include "support/test_runtime.hpp"
@@ -289,6 +290,30 @@ TEST_F(HeadlessRendererTest, ACappedPlateKeepsItsEndsAtAnyWidthFromOneRaster) {
         EXPECT_TRUE(Near(shot.At(right - 10, y), {0, 0, 255, 255})) << right;
         EXPECT_TRUE(Near(shot.At((left + right) / 2, y), {255, 255, 255, 255}));
     }
+}
+
+TEST_F(HeadlessRendererTest, AFramesSignatureAsksForTheRastersItsCappedPlatesAreDrawnFrom) {
+    std::ofstream(Art() / "plate.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+        << R"(<rect width="40" height="20" fill="#ffffff"/></svg>)";
+    std::ofstream(Art() / "other.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
+        << R"(<rect width="40" height="20" fill="#ff0000"/></svg>)";
+    auto draw = [](Renderer& r, Placement plate, Placement other) {
+        r.BeginFrame();
+        r.DrawSpriteCapped(Sprite("plate"), plate, plate.size, 10, {255, 255, 255, 255});
+        r.DrawSpriteCapped(Sprite("other"), other, other.size, 10, {255, 255, 255, 255});
+        r.EndFrame();
+    };
+    // A wide plate (rasterised at its own proportions) and a turned one (whole).
+    const Placement plate = At(90, 40, 160, 40), turned = At(90, 120, 100, 40, 30);
+    FrameSignature signature(*renderer);
+    draw(signature, plate, turned);
+    renderer->Prepare(signature.SpritesDrawn());
+    const std::uint64_t prepared = renderer->Stats().spriteRasterisations;
+    EXPECT_EQ(prepared, 2u);
+    draw(*renderer, plate, turned);
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, prepared) << "the frame found every raster made";
 }
 
 TEST_F(HeadlessRendererTest, RasterisesAnSvgOncePerRasterSizeWhateverSizeItIsDrawnAt) {

@@ -1,6 +1,7 @@
 // Labels on a canvas drawn by the off-screen renderer: an unchanged label
-// keeps its texture, auto-fit picks the largest size that fits, and a label
-// without its font is a magenta box.
+// keeps its texture, a label built again with the same letters reuses it
+// (and one in another colour does not), auto-fit picks the largest size that
+// fits, and a label without its font is a magenta box.
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(TextLabel, AnUnchangedLabelIsRasterisedOnceAcrossFrames) {
     label.color = Color{232, 185, 72, 255};
     scene.RunFrames(5);
     EXPECT_EQ(scene.TextRasterisations(), 3u);
-    label.Object().Transform().sizeDelta = {300, 200};  // a new width wraps it anew
+    label.Object().Transform().sizeDelta = {200, 200};  // a narrower width wraps it anew
     scene.RunFrames(5);
     EXPECT_EQ(scene.TextRasterisations(), 4u);
     EXPECT_EQ(scene.renderer->CachedTextTextures(), 1u);
@@ -152,6 +153,40 @@ TEST(TextLabel, ATranslucentColourTagDrawsTranslucentLetters) {
         EXPECT_GE(red, c.lo) << c.text;
         EXPECT_LE(red, c.hi) << c.text;
     }
+}
+
+TEST(TextLabel, ALabelBuiltAgainReusesItsTextureButAnotherColourIsRasterisedAnew) {
+    testing_support::TempDir out;
+    const Color white{255, 255, 255, 255}, blue{40, 90, 255, 255};
+    LabelScene scene;
+    auto add = [&scene, white] {
+        Text& label = scene.AddLabel("ЖЖЖ", {1000, 400});
+        label.fontSize = 200;
+        label.color = white;
+        return &label;
+    };
+    Text* first = add();
+    scene.RunFrames(2);
+    ASSERT_EQ(scene.TextRasterisations(), 1u);
+
+    // A dialog built again brings new label objects with the same letters.
+    SceneObject::Destroy(first->Object());
+    Text* again = add();
+    Text* twin = add();
+    scene.RunFrames(2);
+    EXPECT_EQ(scene.TextRasterisations(), 1u);
+    EXPECT_EQ(scene.renderer->CachedTextTextures(), 1u);
+
+    // Recoloured in place, a label shows its new colour, never the kept one.
+    SceneObject::Destroy(again->Object());
+    twin->color = blue;
+    scene.RunFrames(2);
+    EXPECT_EQ(scene.TextRasterisations(), 2u);
+    EXPECT_LT(BrightestRed(*scene.renderer, out.Path() / "blue.png"), 80);
+    twin->color = white;
+    scene.RunFrames(2);
+    EXPECT_EQ(scene.TextRasterisations(), 2u);  // the white letters are still kept
+    EXPECT_GE(BrightestRed(*scene.renderer, out.Path() / "white.png"), 240);
 }
 
 TEST(TextLabel, AnswersItsTextWithoutTags) {

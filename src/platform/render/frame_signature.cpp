@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/render/capped_raster.hpp"
 #include "platform/render/placement_area.hpp"
 
 namespace platform {
@@ -110,6 +111,26 @@ void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Ve
         _sprites.push_back({sprite, std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096),
                             std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096)});
     }
+}
+
+void FrameSignature::DrawSpriteCapped(const Sprite& sprite, const Placement& where, Vec2 rasterSize, float cap,
+                                      Color tint) {
+    const std::optional<CappedRaster> capped =
+        sprite.Empty() ? std::nullopt : CappedRasterOf(_real.SpriteSize(sprite), where, rasterSize, cap);
+    if (!capped) {
+        DrawSprite(sprite, where, rasterSize, tint);
+        return;
+    }
+    Mix(std::uint64_t{kSprite});
+    Mix(static_cast<std::uint64_t>(std::hash<std::string_view>{}(sprite.Name())));
+    Mix(where);
+    Mix(rasterSize.x);
+    Mix(rasterSize.y);
+    Mix(tint);
+    EndCall(TouchedArea(where));
+    // The raster the real renderer makes for it: the sprite at its own
+    // proportions for the drawn height, not stretched to the drawn width.
+    _sprites.push_back({sprite, capped->width, capped->height});
 }
 
 void FrameSignature::DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster,

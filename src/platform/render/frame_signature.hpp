@@ -44,6 +44,8 @@ public:
     void BeginFrame() override;
     void FillRect(const Placement& where, Color color) override;
     void DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) override;
+    void DrawSpriteCapped(const Sprite& sprite, const Placement& where, Vec2 rasterSize, float cap,
+                          Color tint) override;
     void DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
                   std::uint8_t alpha) override;
     void DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels, const Placement& where,

@@ -8,8 +8,10 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/log/log.hpp"
+#include "platform/render/capped_raster.hpp"
 #include "platform/render/font_library.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/placement_area.hpp"
@@ -99,9 +101,10 @@ SdlRenderer::~SdlRenderer() { DropTextures(); }
 
 void SdlRenderer::DropTextures() {
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _textTextures) SDL_DestroyTexture(entry.texture);
     _sprites.clear();
     _texts.clear();
+    _textTextures.clear();
     _cpuCopies.clear();
     _opaque.clear();
     _streaming.Clear();
@@ -237,17 +240,19 @@ bool SdlRenderer::BlendIntoSurface(const SDL_FRect& box, Color color) {
     if (x0 >= x1 || y0 >= y1) return true;
     SDL_RenderFlush(_renderer);  // what was drawn before goes under the box
     const Uint32 a = color.a, keep = 255 - a;
-    const Uint32 r = color.r * a, g = color.g * a, b = color.b * a;
-    // (v + 128 + ((v + 128) >> 8)) >> 8 divides by 255 exactly, rounded, for v < 65536.
-    auto div255 = [](Uint32 v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
+    // Red and blue side by side in 16-bit lanes, green alone, each channel as
+    // (c * keep + colour * a) / 255, rounded: (v + 128 + ((v + 128) >> 8)) >> 8
+    // divides by 255 exactly for v < 65536, and no lane carries into the next.
+    const Uint32 rb = (Uint32{color.r} << 16 | color.b) * a + 0x00800080u, g = color.g * a + 0x80u;
     for (int y = y0; y < y1; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = x0; x < x1; ++x) {
             const Uint32 p = row[x];
-            const Uint32 pr = div255(((p >> 16) & 0xFFu) * keep + r);
-            const Uint32 pg = div255(((p >> 8) & 0xFFu) * keep + g);
-            const Uint32 pb = div255((p & 0xFFu) * keep + b);
-            row[x] = (p & 0xFF000000u) | pr << 16 | pg << 8 | pb;
+            Uint32 vrb = (p & 0x00FF00FFu) * keep + rb;
+            vrb = ((vrb + ((vrb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            Uint32 vg = ((p >> 8) & 0xFFu) * keep + g;
+            vg = (vg + (vg >> 8)) >> 8;
+            row[x] = (p & 0xFF000000u) | vrb | vg << 8;
         }
     }
     return true;
@@ -430,22 +435,14 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 
 void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where, Vec2 rasterSize, float cap,
                                    Color tint) {
     const std::optional<Vec2> native = sprite.Empty() ? std::nullopt : SpriteSize(sprite);
-    const bool turned = std::fabs(where.rotation) >= 0.01f || where.flipX;
-    if (!native || !(native->y > 0) || turned || !(cap > 0)) {
+    const std::optional<CappedRaster> capped = CappedRasterOf(native, where, rasterSize, cap);
+    if (!capped) {
         DrawSprite(sprite, where, rasterSize, tint);
         return;
     }
-    // The picture at its own proportions for the drawn height.
-    const float k = rasterSize.y / native->y;
-    const int rh = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
-    const int rw = std::clamp(static_cast<int>(std::lround(native->x * k)), 1, 4096);
-    const int capPx = static_cast<int>(std::lround(cap * k));
+    const int rw = capped->width, rh = capped->height, capPx = capped->cap;
+    const float capDrawn = capped->capDrawn;
     const SDL_FRect box = Box(where);
-    const float capDrawn = static_cast<float>(capPx) * (box.h / static_cast<float>(rh));
-    if (capPx <= 0 || 2 * capPx >= rw || box.w <= 2 * capDrawn) {
-        DrawSprite(sprite, where, rasterSize, tint);
-        return;
-    }
     SDL_Texture* texture = SpriteTexture(sprite, rw, rh);
     if (!texture) {
         FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, tint.a});
@@ -521,6 +518,50 @@ SDL_Texture* SdlRenderer::RasteriseText(const TextRaster& raster) {
     return texture;
 }
 
+std::string SdlRenderer::TextKey(const TextRaster& raster) {
+    std::string key;
+    auto put = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    auto putText = [&](const std::string& text) {
+        put(text.size());
+        key += text;
+    };
+    auto putColor = [&](Color c) {
+        for (std::uint8_t channel : {c.r, c.g, c.b, c.a}) put(channel);
+    };
+    put(raster.fonts);
+    put(raster.width);
+    put(raster.height);
+    put(raster.runs.size());
+    for (const TextRun& run : raster.runs) {
+        putText(run.utf8);
+        put(static_cast<int>(run.style));
+        put(run.pixelSize);
+        putColor(run.color);
+        put(run.x);
+        put(run.y);
+    }
+    put(raster.sprites.size());
+    for (const TextSprite& item : raster.sprites) {
+        putText(item.sprite.Name());
+        put(item.x);
+        put(item.y);
+        put(item.width);
+        put(item.height);
+        put(item.tinted);
+        putColor(item.tint);
+    }
+    return key;
+}
+
+void SdlRenderer::Release(LabelTexture& label) {
+    TextTexture* shared = std::exchange(label.shared, nullptr);
+    if (!shared || --shared->labels > 0) return;
+    DestroyTexture(shared->texture);
+    std::erase_if(_textTextures, [shared](const auto& entry) { return &entry.second == shared; });
+}
+
 void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextRaster& raster, const Placement& where,
                            std::uint8_t alpha) {
     if (raster.width <= 0 || raster.height <= 0) return;
@@ -530,17 +571,31 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
     }
     auto it = _texts.find(key);
     if (it == _texts.end() || it->second.version != version) {
-        if (it != _texts.end()) DestroyTexture(it->second.texture);
-        SDL_Texture* texture = RasteriseText(raster);
-        if (!texture) {
-            if (it != _texts.end()) _texts.erase(it);
-            return;
+        std::string textKey = TextKey(raster);
+        auto shared = _textTextures.find(textKey);
+        if (shared == _textTextures.end()) {
+            SDL_Texture* texture = RasteriseText(raster);
+            if (!texture) {
+                if (it != _texts.end()) {
+                    Release(it->second);
+                    _texts.erase(it);
+                }
+                return;
+            }
+            shared = _textTextures.emplace(std::move(textKey), TextTexture{texture, 0}).first;
         }
-        it = _texts.insert_or_assign(key, CachedTexture{texture, version, _frame}).first;
+        ++shared->second.labels;  // taken before the old one goes: it may be the same
+        if (it != _texts.end()) {
+            Release(it->second);
+            it->second = LabelTexture{&shared->second, version, _frame};
+        } else {
+            it = _texts.emplace(key, LabelTexture{&shared->second, version, _frame}).first;
+        }
     }
     it->second.lastFrame = _frame;
-    SDL_SetTextureAlphaMod(it->second.texture, alpha);
-    Copy(it->second.texture, where);
+    SDL_Texture* texture = it->second.shared->texture;
+    SDL_SetTextureAlphaMod(texture, alpha);
+    Copy(texture, where);
 }
 
 void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
@@ -596,8 +651,8 @@ void SdlRenderer::EndFrame() {
         }
     }
     for (auto it = _texts.begin(); it != _texts.end();) {
-        if (stale(it->second)) {
-            DestroyTexture(it->second.texture);
+        if (_frame - it->second.lastFrame > kEvictAfterFrames) {
+            Release(it->second);
             it = _texts.erase(it);
         } else {
             ++it;

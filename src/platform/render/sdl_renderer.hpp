@@ -60,7 +60,7 @@ public:
     bool SavePng(const std::filesystem::path& file, std::string& error) override;
 
     std::size_t CachedSpriteTextures() const { return _sprites.size(); }
-    std::size_t CachedTextTextures() const { return _texts.size(); }
+    std::size_t CachedTextTextures() const { return _textTextures.size(); }
     std::size_t CachedPixelTextures() const { return _streaming.Count(); }
     std::uint64_t PixelUploads() const { return _streaming.Uploads(); }
 
@@ -104,7 +104,25 @@ private:
     std::optional<Rect> _limit;  // in whole output pixels (LimitDrawingTo)
     std::uint64_t _frame = 0;
     std::unordered_map<std::string, CachedTexture> _sprites;
-    std::unordered_map<std::uint64_t, CachedTexture> _texts;
+    // Label textures are kept by everything that makes their pixels (the
+    // letters, faces, sizes, colours, places and inline pictures), so a label
+    // that comes back as it was (a dialog built again, the same caption on
+    // another button) reuses the texture instead of being rasterised and
+    // uploaded again. A texture goes when no label entry holds it any more.
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        std::size_t labels = 0;  // label entries holding it
+    };
+    struct LabelTexture {
+        TextTexture* shared = nullptr;  // an element of _textTextures
+        std::uint64_t version = 0;
+        std::uint64_t lastFrame = 0;
+    };
+    // The pixels' whole description as bytes (the key of _textTextures).
+    static std::string TextKey(const TextRaster& raster);
+    void Release(LabelTexture& label);
+    std::unordered_map<std::uint64_t, LabelTexture> _texts;        // by label and its version
+    std::unordered_map<std::string, TextTexture> _textTextures;  // by TextKey
     StreamingTextures _streaming;  // CPU pictures
     std::unordered_map<std::string, std::optional<Vec2>> _sizes;
     std::set<std::string> _refused;  // sprites logged once as missing or undecodable

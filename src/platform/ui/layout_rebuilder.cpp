@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/scene/scene_object.hpp"
+#include "platform/ui/component_cast.hpp"
 #include "platform/ui/layout_interfaces.hpp"
 
 namespace platform {
@@ -13,7 +14,7 @@ void CalculateInputs(SceneObject& o, int axis) {
     for (const auto& child : o.Children()) CalculateInputs(*child, axis);
     for (const auto& c : o.Components()) {
         if (!c->Enabled()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) e->CalculateLayoutInput(axis);
+        if (auto* e = ComponentAs<ILayoutElement>(c.get())) e->CalculateLayoutInput(axis);
     }
 }
 
@@ -23,7 +24,7 @@ void SetLayouts(SceneObject& o, int axis) {
     for (bool self : {true, false}) {
         for (const auto& c : o.Components()) {
             if (!c->Enabled()) continue;
-            auto* controller = dynamic_cast<ILayoutController*>(c.get());
+            auto* controller = ComponentAs<ILayoutController>(c.get());
             if (controller && controller->ControlsSelf() == self) controller->SetLayout(axis);
         }
     }

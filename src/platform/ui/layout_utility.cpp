@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/scene/scene_object.hpp"
+#include "platform/ui/component_cast.hpp"
 #include "platform/ui/layout_element.hpp"
 #include "platform/ui/layout_interfaces.hpp"
 
@@ -17,7 +18,7 @@ float Query(const SceneObject& object, const std::function<float(const ILayoutEl
     bool any = false;
     for (const auto& c : object.Components()) {
         if (!c->Enabled()) continue;
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        const ILayoutElement* e = ComponentAs<ILayoutElement>(c.get());
         if (!e) continue;
         const float v = ask(*e);
         if (v < 0) continue;

@@ -4,6 +4,7 @@
 
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/component_cast.hpp"
 
 namespace platform {
 
@@ -22,27 +23,36 @@ RectPlacement RectGeometry::Place(const RectTransform& t, const Rect& parent) {
 Canvas* RectGeometry::CanvasOf(const SceneObject& object) {
     Canvas* found = nullptr;
     for (const SceneObject* o = &object; o; o = o->Parent()) {
-        if (auto* c = o->GetComponent<Canvas>()) found = c;
+        if (auto* c = FirstComponentAs<Canvas>(*o)) found = c;
     }
     return found;
 }
 
 namespace {
 
-// The placement of `object` in canvas space, walking up to the canvas.
-// Outside a canvas the parent rect is empty and the transform stops at the top.
-RectPlacement PlaceInCanvas(const SceneObject& object, Affine2D& toCanvas) {
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && RectGeometry::CanvasOf(object) == canvas) {
+// The placement of `object` in the space of the canvas on `canvasObject`
+// (its outermost one), walking up to it. Outside a canvas (null) the parent
+// rect is empty and the transform stops at the object. The canvas is found
+// once by the caller: looking it up again at every level made each placement
+// cost the square of the object's depth in component lookups.
+RectPlacement PlaceUnder(const SceneObject& object, const SceneObject* canvasObject, Affine2D& toCanvas) {
+    if (&object == canvasObject) {
+        const Canvas* canvas = FirstComponentAs<Canvas>(*canvasObject);
         toCanvas = {};
         return {Rect{0, 0, canvas->Size().x, canvas->Size().y}, {}};
     }
     const SceneObject* parent = object.Parent();
     Rect parentRect{};
     Affine2D parentToCanvas{};
-    if (parent && RectGeometry::CanvasOf(*parent)) parentRect = PlaceInCanvas(*parent, parentToCanvas).rect;
+    if (parent && canvasObject) parentRect = PlaceUnder(*parent, canvasObject, parentToCanvas).rect;
     RectPlacement p = RectGeometry::Place(object.Transform(), parentRect);
     toCanvas = parentToCanvas * p.localToParent;
     return p;
+}
+
+RectPlacement PlaceInCanvas(const SceneObject& object, Affine2D& toCanvas) {
+    const Canvas* canvas = RectGeometry::CanvasOf(object);
+    return PlaceUnder(object, canvas ? &canvas->Object() : nullptr, toCanvas);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
+#include "platform/ui/component_cast.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_rebuilder.hpp"
@@ -218,7 +219,7 @@ void UiSystem::Walk(SceneObject& o, int parent, const Affine2D& parentToPixels, 
         node.rect = p.rect;
         node.toPixels = parentToPixels * p.localToParent;
     }
-    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) {
+    if (auto* g = FirstComponentAs<CanvasGroup>(o); g && g->Enabled()) {
         if (g->ignoreParentGroups) {
             alpha = g->alpha;
             interactable = g->interactable;
@@ -240,11 +241,11 @@ void UiSystem::Walk(SceneObject& o, int parent, const Affine2D& parentToPixels, 
     bool hasGraphic = false, hasControl = false;
     for (const auto& c : o.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        if (auto* g = ComponentAs<Graphic>(c.get())) {
             hasGraphic = true;
             if (g->raycastTarget) node.raycastTarget = true;
         }
-        if (auto* s = dynamic_cast<Selectable*>(c.get())) {
+        if (auto* s = ComponentAs<Selectable>(c.get())) {
             hasControl = true;
             s->ApplyLook();
         }
@@ -253,7 +254,7 @@ void UiSystem::Walk(SceneObject& o, int parent, const Affine2D& parentToPixels, 
     const int index = static_cast<int>(_nodes.size());
     _nodes.push_back(node);
     std::optional<Rect> childClip = clip;
-    if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled())
+    if (auto* mask = FirstComponentAs<RectMask>(o); mask && mask->Enabled())
         childClip = clip ? clip->Intersect(node.bounds) : node.bounds;
     const Affine2D toPixels = node.toPixels;
     const Rect rect = node.rect;
