@@ -89,6 +89,22 @@ SDL_Surface* AsArgb(SDL_Surface* s) {
     return c;
 }
 
+// An SVG raster at exactly the asked size. NanoSVG keeps the picture's
+// proportions and covers the box, so a box of other proportions would be
+// stretched on every copy (SDL's linear stretch, the dearest copy there is);
+// stretched once here, the same way, each copy is a plain one. nullptr stays.
+SDL_Surface* AtAskedSize(SDL_Surface* s, int width, int height) {
+    if (!s || (s->w == width && s->h == height) || s->format->format != SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!sized) return s;
+    if (SDL_SoftStretchLinear(s, nullptr, sized, nullptr) != 0) {
+        SDL_FreeSurface(sized);
+        return s;
+    }
+    SDL_FreeSurface(s);
+    return sized;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir)
@@ -348,12 +364,13 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
         return it->second.texture;
     }
     std::string error;
+    const bool svg = file->extension() == ".svg";
     SDL_Surface* surface = SpriteFiles::Load(*file, width, height, error);
     if (!surface) {
         ReportMissing(name, "refused (" + file->filename().string() + " " + error + ")");
         return nullptr;
     }
-    return CacheSprite(key, name, surface);
+    return CacheSprite(key, name, svg ? AtAskedSize(surface, width, height) : surface);
 }
 
 std::string SdlRenderer::SpriteKey(const std::string& name, bool svg, int width, int height) {
@@ -401,7 +418,8 @@ void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
     std::atomic<std::size_t> next{0};
     auto work = [&jobs, &next] {
         for (std::size_t i; (i = next++) < jobs.size();) {
-            jobs[i].surface = SpriteFiles::Load(jobs[i].file, jobs[i].width, jobs[i].height, jobs[i].error);
+            jobs[i].surface = AtAskedSize(SpriteFiles::Load(jobs[i].file, jobs[i].width, jobs[i].height, jobs[i].error),
+                                          jobs[i].width, jobs[i].height);
         }
     };
     const std::size_t helpers = std::min<std::size_t>(jobs.size() - 1, kPrepareHelpers);

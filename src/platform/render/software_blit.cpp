@@ -23,6 +23,8 @@ constexpr std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) 
 // The picture's colour at a point given in 16.16 fixed point, the point's
 // four neighbours weighed by its fractions; outside the picture the edge
 // pixels stand (as a stretched copy holds its edges).
+// Four neighbours that are all fully transparent make a transparent sample,
+// with no weighing (most of a turned ring or disc is such pixels).
 inline std::uint32_t Sample(const ConstPixels& s, std::int64_t u, std::int64_t v) {
     // Pixel centres sit at +0.5: the sample between centres.
     u -= 1 << 15;
@@ -35,15 +37,19 @@ inline std::uint32_t Sample(const ConstPixels& s, std::int64_t u, std::int64_t v
     const int y1 = static_cast<int>(std::clamp<std::int64_t>(iv + 1, 0, s.height - 1));
     const std::uint32_t* r0 = s.data + static_cast<std::ptrdiff_t>(y0) * s.pitch;
     const std::uint32_t* r1 = s.data + static_cast<std::ptrdiff_t>(y1) * s.pitch;
-    return Lerp(Lerp(r0[x0], r0[x1], wu), Lerp(r1[x0], r1[x1], wu), wv);
+    const std::uint32_t p00 = r0[x0], p01 = r0[x1], p10 = r1[x0], p11 = r1[x1];
+    if (((p00 | p01 | p10 | p11) >> 24) == 0) return 0;
+    return Lerp(Lerp(p00, p01, wu), Lerp(p10, p11, wu), wv);
 }
 
-inline void Blend(std::uint32_t& dst, std::uint32_t src, Tint tint) {
-    const std::uint32_t a = Div255(((src >> 24) & 0xFFu) * tint.a);
+// An untinted draw (white, opaque) takes the sample as it is: Div255(c * 255) == c.
+inline void Blend(std::uint32_t& dst, std::uint32_t src, Tint tint, bool untinted) {
+    if ((src >> 24) == 0) return;
+    const std::uint32_t a = untinted ? src >> 24 : Div255(((src >> 24) & 0xFFu) * tint.a);
     if (a == 0) return;
-    const std::uint32_t r = Div255(((src >> 16) & 0xFFu) * tint.r);
-    const std::uint32_t g = Div255(((src >> 8) & 0xFFu) * tint.g);
-    const std::uint32_t b = Div255((src & 0xFFu) * tint.b);
+    const std::uint32_t r = untinted ? (src >> 16) & 0xFFu : Div255(((src >> 16) & 0xFFu) * tint.r);
+    const std::uint32_t g = untinted ? (src >> 8) & 0xFFu : Div255(((src >> 8) & 0xFFu) * tint.g);
+    const std::uint32_t b = untinted ? src & 0xFFu : Div255((src & 0xFFu) * tint.b);
     if (a == 255) {
         dst = 0xFF000000u | r << 16 | g << 8 | b;
         return;
@@ -89,6 +95,7 @@ void Draw(const ConstPixels& source, Pixels& target, const Destination& where, c
     // u and v for one step right on the screen.
     const float duX = cs * su * flip, dvX = -sn * sv;
     constexpr float kOne = 65536.0f;
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     const std::int64_t limitU = static_cast<std::int64_t>(source.width) << 16;
     const std::int64_t limitV = static_cast<std::int64_t>(source.height) << 16;
     for (int y = y0; y < y1; ++y) {
@@ -117,7 +124,7 @@ void Draw(const ConstPixels& source, Pixels& target, const Destination& where, c
         std::uint32_t* row = target.data + static_cast<std::ptrdiff_t>(y) * target.pitch;
         for (int x = from; x < to; ++x, u += stepU, v += stepV) {
             if (u < 0 || v < 0 || u >= limitU || v >= limitV) continue;  // the run's rounded ends
-            Blend(row[x], Sample(source, u, v), tint);
+            Blend(row[x], Sample(source, u, v), tint, untinted);
         }
     }
 }

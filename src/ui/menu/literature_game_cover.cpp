@@ -69,6 +69,17 @@ void LiteratureGameCover::MoveImageToBack() {
     if (!top) return;
     top->SetAsFirstSibling();
     if (auto* picture = top->GetComponent<platform::Dissolve>()) picture->SetFactor(0.0f);
+    DrawOnlyUncoveredPages();
+}
+
+void LiteratureGameCover::DrawOnlyUncoveredPages() {
+    platform::SceneObject* holder = slides.Get();
+    if (!holder || holder->ChildCount() < 2) return;
+    const int pages = static_cast<int>(holder->ChildCount()) - 1;  // the frame is the last child
+    for (int i = 0; i < pages; ++i) {
+        platform::SceneObject* page = holder->Child(static_cast<std::size_t>(i));
+        if (auto* picture = page ? page->GetComponent<platform::Dissolve>() : nullptr) picture->SetEnabled(i >= pages - 2);
+    }
 }
 
 bool LiteratureGameCover::SlideShowRunning() const { return RoutinePlays(_playSlideShow); }

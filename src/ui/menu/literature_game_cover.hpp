@@ -31,7 +31,7 @@ public:
     // Where the slideshow stands.
     enum class Step { FirstWait, Switch, Dissolving, MoveToBack, Showing };
 
-    void InitAnimations() override {}
+    void InitAnimations() override { DrawOnlyUncoveredPages(); }
     void StartAnimations() override;
     void PauseAnimations() override;
     void StopAnimations() override;
@@ -41,6 +41,9 @@ public:
     void SwitchImages();
     // The dissolved picture goes to the bottom, whole again.
     void MoveImageToBack();
+    // The pages are opaque and of one size: only the top one and the one
+    // under it (which shows while the top dissolves) are drawn.
+    void DrawOnlyUncoveredPages();
 
     platform::Dissolve* TopPicture() const;
     Step CurrentStep() const { return _step; }

@@ -114,6 +114,17 @@ TEST(GameCovers, OnlyTheCentredCoverMoves) {
     }
 }
 
+// The literature pages a player can see (the top one and the one under it,
+// which shows through while the top dissolves; the frame is the last child)
+// are drawn, whatever the order the slideshow has put them in.
+bool VisiblePagesDrawn(const platform::SceneObject& slides) {
+    const std::size_t pages = slides.ChildCount() - 1;
+    for (std::size_t i = pages - 2; i < pages; ++i) {
+        if (!slides.Child(i)->GetComponent<platform::Dissolve>()->IsActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
 TEST(GameCovers, TheLiteratureSlideshowGoesOnWhereItStopped) {
     CoverStage stage(2);
     auto& cover = stage.Cover<sv::LiteratureGameCover>(2);
@@ -133,6 +144,7 @@ TEST(GameCovers, TheLiteratureSlideshowGoesOnWhereItStopped) {
     EXPECT_EQ(slides.Child(0), &dissolving->Object());
     EXPECT_EQ(dissolving->Factor(), 0.0f);
     platform::Dissolve* next = cover.TopPicture();
+    EXPECT_TRUE(VisiblePagesDrawn(slides));
     stage.Advance(3.0);
     EXPECT_EQ(cover.TopPicture(), next);
     EXPECT_EQ(next->Factor(), 0.0f);
@@ -161,6 +173,7 @@ TEST(GameCovers, TheLiteratureSlideshowGoesOnWhereItStopped) {
     EXPECT_EQ(cover.CurrentStep(), Step::Dissolving);
     EXPECT_EQ(cover.TopPicture(), third);
     EXPECT_GT(third->Factor(), 0.0f);
+    EXPECT_TRUE(VisiblePagesDrawn(slides));
 }
 
 TEST(GameCovers, TheHistorySlideshowGoesOnWhereItStopped) {
