@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include <SDL.h>
@@ -309,6 +310,46 @@ TEST_F(HeadlessRendererTest, RasterisesAnSvgOncePerRasterSizeWhateverSizeItIsDra
     renderer->DrawSprite(Sprite("white"), At(60, 60, 90, 90), {90, 90}, {});
     renderer->EndFrame();
     EXPECT_EQ(renderer->Stats().spriteRasterisations, 3u);
+}
+
+// Off screen an opaque picture drawn stretched is stretched once and kept at
+// its drawn size: every frame must still look as SDL's own stretch does, a
+// tint must still show, and a new size must not reuse the old copy.
+TEST_F(HeadlessRendererTest, AStretchedOpaquePictureLooksTheSameOnEveryFrame) {
+    std::ofstream(Art() / "gradient.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="40" viewBox="0 0 20 40">)"
+        << R"(<defs><linearGradient id="g" x1="0%" y1="0%" x2="100%" y2="100%">)"
+        << R"(<stop offset="0%" stop-color="#102080"/><stop offset="100%" stop-color="#e0c040"/></linearGradient></defs>)"
+        << R"svg(<rect x="0" y="0" width="20" height="40" fill="url(#g)"/></svg>)svg";
+    auto frame = [&](HeadlessRenderer& r, float size, Color tint) {
+        r.BeginFrame();
+        r.DrawSprite(Sprite("gradient"), At(90, 160, size, size * 2), {20, 40}, tint);
+        r.EndFrame();
+        std::string error;
+        EXPECT_TRUE(r.SavePng(Shot(), error)) << error;
+        Picture shot(Shot());
+        std::vector<Color> pixels;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) pixels.push_back(shot.At(x, y));
+        return pixels;
+    };
+    auto same = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](Color p, Color q) {
+            return p.r == q.r && p.g == q.g && p.b == q.b;
+        });
+    };
+    const Color white{255, 255, 255, 255};
+    const std::vector<Color> first = frame(*renderer, 90, white);  // stretched by SDL
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(same(frame(*renderer, 90, white), first)) << "frame " << i + 2;
+    const std::vector<Color> tinted = frame(*renderer, 90, {255, 0, 0, 255});
+    EXPECT_FALSE(same(tinted, first));
+    EXPECT_EQ(tinted[160 * kW + 90].g, 0);
+    const std::vector<Color> smaller = frame(*renderer, 60, white);
+    EXPECT_TRUE(same(frame(*renderer, 60, white), smaller));
+    HeadlessRenderer fresh(kW, kH, _data.Path());
+    fresh.SetStageColor(kStage);
+    EXPECT_TRUE(same(smaller, frame(fresh, 60, white)));
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 1u);
 }
 
 TEST_F(HeadlessRendererTest, AnSvgComesOutAtTheSizeItIsAskedFor) {

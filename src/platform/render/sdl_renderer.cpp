@@ -104,6 +104,10 @@ void SdlRenderer::DropTextures() {
     _texts.clear();
     _cpuCopies.clear();
     _opaque.clear();
+    for (auto& [source, copy] : _stretched) {
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+    }
+    _stretched.clear();
     _streaming.Clear();
 }
 
@@ -258,6 +262,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     if (_limit && Outside(where, *_limit)) return;  // the texture stays in use, undrawn
     const SDL_FRect box = Box(where);
     if (std::fabs(where.rotation) < 0.01f && !where.flipX) {
+        if (SDL_Texture* stretched = Stretched(texture, box)) texture = stretched;
         SDL_RenderCopyF(_renderer, texture, nullptr, &box);
         return;
     }
@@ -288,7 +293,61 @@ void SdlRenderer::KeepCpuCopy(SDL_Texture* texture, SDL_Surface* argb) {
 void SdlRenderer::DestroyTexture(SDL_Texture* texture) {
     _cpuCopies.erase(texture);
     _opaque.erase(texture);
+    if (auto it = _stretched.find(texture); it != _stretched.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        _stretched.erase(it);
+    }
     SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_FRect& box) {
+    SDL_Surface* surface = SoftwareTarget();
+    if (!surface || !_opaque.count(texture)) return nullptr;
+    // SDL's software renderer takes the whole pixels of the box by truncation.
+    const int x = static_cast<int>(box.x), y = static_cast<int>(box.y);
+    const int w = static_cast<int>(box.w), h = static_cast<int>(box.h);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (w <= 0 || h <= 0 || (w == tw && h == th)) return nullptr;
+    // Only where SDL would stretch it plainly: untinted, opaque, and wholly
+    // inside the target and the clip (a cut stretch maps its pixels otherwise).
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (r != 255 || g != 255 || b != 255 || a != 255 || mode != SDL_BLENDMODE_NONE) return nullptr;
+    if (x < 0 || y < 0 || x + w > surface->w || y + h > surface->h) return nullptr;
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(_renderer, &clip);
+        if (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h) return nullptr;
+    }
+    StretchedCopy& copy = _stretched[texture];
+    const bool sameSize = copy.width == w && copy.height == h;
+    if (sameSize && copy.texture) return copy.texture;
+    const bool askedBefore = sameSize && copy.askedFrame != 0 && _frame - copy.askedFrame <= 1;
+    if (copy.texture) {  // made at another size
+        SDL_DestroyTexture(copy.texture);
+        copy.texture = nullptr;
+    }
+    copy.width = w;
+    copy.height = h;
+    copy.askedFrame = _frame;
+    if (!askedBefore) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_Texture* before = SDL_GetRenderTarget(_renderer);
+    const SDL_Rect whole{0, 0, w, h};
+    const bool ok = SDL_SetRenderTarget(_renderer, made) == 0 && SDL_RenderCopy(_renderer, texture, nullptr, &whole) == 0;
+    SDL_SetRenderTarget(_renderer, before);
+    if (!ok) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    copy.texture = made;
+    return made;
 }
 
 bool SdlRenderer::CopyIntoSurface(SDL_Texture* texture, const SDL_FRect& box, double angle, bool flipX) {

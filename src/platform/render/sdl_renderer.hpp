@@ -81,6 +81,11 @@ private:
     // Off screen, a texture's pixels are kept beside it for CopyIntoSurface.
     void KeepCpuCopy(SDL_Texture* texture, SDL_Surface* argb);
     void SetBlending(SDL_Texture* texture, std::uint8_t alpha, bool turned);
+    // Off screen, an opaque picture drawn upright at another size than its
+    // raster, at full opacity and untinted, is stretched once (by SDL, as it
+    // would each frame) and kept at the drawn size: later frames copy it
+    // pixel for pixel. Null where that does not apply (SDL stretches it).
+    SDL_Texture* Stretched(SDL_Texture* texture, const SDL_FRect& box);
     void DestroyTexture(SDL_Texture* texture);
     void DropTextures();
 
@@ -117,6 +122,16 @@ private:
     // Sprites with no transparent pixel: drawn upright and at full opacity they
     // need no blending, which SDL's software renderer stretches much faster.
     std::unordered_set<SDL_Texture*> _opaque;
+    // Stretched copies of opaque sprites, by the sprite's texture (Stretched).
+    // Made when a frame asks for the size the one before asked for, so a
+    // picture whose size is being animated is not stretched twice a frame.
+    struct StretchedCopy {
+        SDL_Texture* texture = nullptr;  // at width x height, or none yet
+        int width = 0;
+        int height = 0;
+        std::uint64_t askedFrame = 0;  // when this size was last asked for
+    };
+    std::unordered_map<SDL_Texture*, StretchedCopy> _stretched;
 };
 
 }  // namespace platform
