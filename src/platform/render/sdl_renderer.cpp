@@ -472,6 +472,14 @@ void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
     }
 }
 
+void SdlRenderer::Foresee(const Sprite& sprite, Vec2 rasterSize) {
+    if (sprite.Empty()) return;
+    const int w = std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096);
+    const int h = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
+    // Only an SVG has a raster per size (and only an SVG is made ahead).
+    if (auto it = _sprites.find(SpriteKey(sprite.Name(), true, w, h)); it != _sprites.end()) it->second.lastFrame = _frame;
+}
+
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
     const int w = std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096);
     const int h = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);

@@ -55,6 +55,8 @@ public:
     void DropCachedTextures() override { DropTextures(); }
     // Rasterises the SVG sprites not yet cached on a few threads at once.
     void Prepare(const std::vector<SpriteRequest>& requests) override;
+    // A foreseen SVG's raster, once made, is kept as if it were drawn.
+    void Foresee(const Sprite& sprite, Vec2 rasterSize) override;
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
     std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
     bool SavePng(const std::filesystem::path& file, std::string& error) override;
