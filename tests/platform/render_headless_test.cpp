@@ -17,7 +17,6 @@
 
 #include "platform/fx/pixel_drawing.hpp"
 #include "platform/log/log.hpp"
-#include "platform/render/frame_signature.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/letterbox.hpp"
 #include "support/test_runtime.hpp"
@@ -485,40 +484,29 @@ TEST_F(HeadlessRendererTest, PreparedSpritesAreRasterisedAheadOnceAndDrawnFromTh
     EXPECT_EQ(renderer->CachedSpriteTextures(), 0u);
 }
 
-// A plate's other look, foreseen: a dry run names it for Prepare (without
-// changing the frame's signature), and its raster stays while it is foreseen,
-// so the switch to it makes nothing, however long the first look was shown.
-TEST_F(HeadlessRendererTest, AForeseenLookIsPreparedWithTheFrameAndKeptUntilItIsShown) {
+// A plate's other look, foreseen: made in the background after the frame
+// (never within one), and kept while it is foreseen, so the switch to it
+// makes nothing, however long the first look was shown.
+TEST_F(HeadlessRendererTest, AForeseenLookIsMadeInTheBackgroundAndKeptUntilItIsShown) {
     std::ofstream(Art() / "disc.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
                                       << R"(<circle cx="20" cy="20" r="20" fill="#c04020"/></svg>)";
-    FrameSignature plain(*renderer), foreseeing(*renderer);
-    for (FrameSignature* dry : {&plain, &foreseeing}) {
-        dry->BeginFrame();
-        dry->DrawSprite(Sprite("square"), At(40, 40, 40, 40), {40, 40}, {255, 255, 255, 255});
-        if (dry == &foreseeing) dry->Foresee(Sprite("disc"), {40.4f, 39.6f});
-        dry->EndFrame();
-    }
-    EXPECT_EQ(plain.Value(), foreseeing.Value());
-    ASSERT_EQ(foreseeing.SpritesDrawn().size(), 2u);
-    EXPECT_EQ(foreseeing.SpritesDrawn()[1].sprite.Name(), "disc");
-    EXPECT_EQ(foreseeing.SpritesDrawn()[1].width, 40);
-    EXPECT_EQ(foreseeing.SpritesDrawn()[1].height, 40);
-    renderer->Prepare(foreseeing.SpritesDrawn());
-    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u);
     for (int frame = 0; frame < 400; ++frame) {  // longer than an unused texture is kept
         renderer->BeginFrame();
         renderer->DrawSprite(Sprite("square"), At(40, 40, 40, 40), {40, 40}, {255, 255, 255, 255});
-        renderer->Foresee(Sprite("disc"), {40, 40});
+        renderer->Foresee(Sprite("disc"), {40.4f, 39.6f});  // rounded as a raster size is
+        renderer->Foresee(Sprite("square"), {40, 40});      // drawn already: nothing to make
         renderer->EndFrame();
     }
     renderer->BeginFrame();
     renderer->DrawSprite(Sprite("disc"), At(40, 40, 40, 40), {40, 40}, {255, 255, 255, 255});
     renderer->EndFrame();
-    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u) << "the disc was kept";
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u) << "the disc was made once and kept";
     std::string error;
     ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
     Picture shot(Shot());
     EXPECT_TRUE(Near(shot.At(40, 40), {0xC0, 0x40, 0x20, 255}));
+    renderer->DropCachedTextures();
+    EXPECT_EQ(renderer->CachedSpriteTextures(), 0u);
 }
 
 }  // namespace

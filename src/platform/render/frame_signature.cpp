@@ -97,12 +97,6 @@ void FrameSignature::FillRect(const Placement& where, Color color) {
     EndCall(color.a == 0 ? Rect{} : TouchedArea(where));
 }
 
-void FrameSignature::Foresee(const Sprite& sprite, Vec2 rasterSize) {
-    if (sprite.Empty()) return;
-    _sprites.push_back({sprite, std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096),
-                        std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096)});
-}
-
 void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
     Mix(std::uint64_t{kSprite});
     Mix(static_cast<std::uint64_t>(std::hash<std::string_view>{}(sprite.Name())));

@@ -49,8 +49,6 @@ public:
     void DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels, const Placement& where,
                     Color tint) override;
     void SetClip(const std::optional<Rect>& clip) override;
-    // Named among the sprites drawn; the signature stays as it is.
-    void Foresee(const Sprite& sprite, Vec2 rasterSize) override;
     void EndFrame() override {}
 
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override { return _real.SpriteSize(sprite); }

@@ -102,8 +102,8 @@ public:
     // it lacks ahead, side by side (a screen's first frame has many).
     virtual void Prepare(const std::vector<SpriteRequest>& requests) { (void)requests; }
     // A sprite a picture may switch to at this raster size (another look of
-    // a plate), not drawn now: a frame's dry run hands it to Prepare with
-    // what it draws, and a renderer keeps its raster while it is foreseen.
+    // a plate), not drawn now: a renderer may make its raster in the
+    // background, off every frame's path, and keep it while it is foreseen.
     virtual void Foresee(const Sprite& sprite, Vec2 rasterSize) {
         (void)sprite;
         (void)rasterSize;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "platform/log/log.hpp"
@@ -98,6 +100,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir)
 SdlRenderer::~SdlRenderer() { DropTextures(); }
 
 void SdlRenderer::DropTextures() {
+    if (_foreseenBatch.valid()) {
+        for (RasterJob& j : _foreseenBatch.get()) SDL_FreeSurface(j.surface);
+    }
+    _foreseenInFlight.clear();
+    _foreseenMissing.clear();
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _texts) SDL_DestroyTexture(entry.texture);
     _sprites.clear();
@@ -396,6 +403,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
         return nullptr;
     }
     const std::string key = SpriteKey(name, file->extension() == ".svg", width, height);
+    if (_foreseenInFlight.count(key)) CollectForeseen(true);  // being made: wait for it
     auto it = _sprites.find(key);
     if (it != _sprites.end()) {
         it->second.lastFrame = _frame;
@@ -432,23 +440,12 @@ SDL_Texture* SdlRenderer::CacheSprite(const std::string& key, const std::string&
 }
 
 void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
-    struct Job {
-        std::string key, name;
-        std::filesystem::path file;
-        int width = 0, height = 0;
-        SDL_Surface* surface = nullptr;
-        std::string error;
-    };
-    std::vector<Job> jobs;
+    std::vector<RasterJob> jobs;
     for (const SpriteRequest& r : requests) {
-        const std::string& name = r.sprite.Name();
-        if (_refused.count(name)) continue;
-        auto file = SpriteFiles::Resolve(_dataDir, r.sprite);
-        if (!file || file->extension() != ".svg") continue;  // drawn (or reported) as they come
-        std::string key = SpriteKey(name, true, r.width, r.height);
-        if (_sprites.count(key)) continue;
-        if (std::any_of(jobs.begin(), jobs.end(), [&key](const Job& j) { return j.key == key; })) continue;
-        jobs.push_back(Job{std::move(key), name, *file, r.width, r.height, nullptr, {}});
+        std::optional<RasterJob> job = JobFor(r.sprite, r.width, r.height);
+        if (!job) continue;
+        if (std::any_of(jobs.begin(), jobs.end(), [&job](const RasterJob& j) { return j.key == job->key; })) continue;
+        jobs.push_back(std::move(*job));
     }
     if (jobs.size() < 2) return;  // nothing to share out
     // NanoSVG keeps no state between calls: each thread parses and fills its own.
@@ -463,7 +460,7 @@ void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
     for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
-    for (Job& j : jobs) {
+    for (RasterJob& j : jobs) {
         if (!j.surface) {
             ReportMissing(j.name, "refused (" + j.file.filename().string() + " " + j.error + ")");
             continue;
@@ -477,7 +474,42 @@ void SdlRenderer::Foresee(const Sprite& sprite, Vec2 rasterSize) {
     const int w = std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096);
     const int h = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
     // Only an SVG has a raster per size (and only an SVG is made ahead).
-    if (auto it = _sprites.find(SpriteKey(sprite.Name(), true, w, h)); it != _sprites.end()) it->second.lastFrame = _frame;
+    if (auto it = _sprites.find(SpriteKey(sprite.Name(), true, w, h)); it != _sprites.end()) {
+        it->second.lastFrame = _frame;
+        return;
+    }
+    if (_foreseenMissing.size() >= 64) return;  // the rest when these are made
+    std::optional<RasterJob> job = JobFor(sprite, w, h);
+    if (!job || _foreseenInFlight.count(job->key)) return;
+    if (std::any_of(_foreseenMissing.begin(), _foreseenMissing.end(), [&](const RasterJob& j) { return j.key == job->key; }))
+        return;
+    _foreseenMissing.push_back(std::move(*job));
+}
+
+std::optional<SdlRenderer::RasterJob> SdlRenderer::JobFor(const Sprite& sprite, int width, int height) {
+    const std::string& name = sprite.Name();
+    if (_refused.count(name)) return std::nullopt;
+    auto file = SpriteFiles::Resolve(_dataDir, sprite);
+    if (!file || file->extension() != ".svg") return std::nullopt;  // drawn (or reported) as they come
+    std::string key = SpriteKey(name, true, width, height);
+    if (_sprites.count(key)) return std::nullopt;
+    return RasterJob{std::move(key), name, *file, width, height, nullptr, {}};
+}
+
+void SdlRenderer::CollectForeseen(bool wait) {
+    if (!_foreseenBatch.valid()) return;
+    if (!wait && _foreseenBatch.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::vector<RasterJob> made = _foreseenBatch.get();
+    _foreseenInFlight.clear();
+    for (RasterJob& j : made) {
+        if (!j.surface) {
+            ReportMissing(j.name, "refused (" + j.file.filename().string() + " " + j.error + ")");
+        } else if (_sprites.count(j.key)) {
+            SDL_FreeSurface(j.surface);  // drawn (and made) meanwhile
+        } else {
+            CacheSprite(j.key, j.name, j.surface);
+        }
+    }
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
@@ -652,6 +684,17 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
 
 void SdlRenderer::EndFrame() {
     _streaming.EndFrame(kEvictAfterFrames);
+    CollectForeseen(false);
+    if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {
+        // Off the frame's path: NanoSVG keeps no state, so a thread of its own may fill them.
+        std::vector<RasterJob> jobs = std::move(_foreseenMissing);
+        _foreseenMissing.clear();
+        for (const RasterJob& j : jobs) _foreseenInFlight.insert(j.key);
+        _foreseenBatch = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+            for (RasterJob& j : jobs) j.surface = SpriteFiles::Load(j.file, j.width, j.height, j.error);
+            return std::move(jobs);
+        });
+    }
     if (_frame % 60 != 0) return;
     auto stale = [this](const CachedTexture& e) { return _frame - e.lastFrame > kEvictAfterFrames; };
     for (auto it = _sprites.begin(); it != _sprites.end();) {

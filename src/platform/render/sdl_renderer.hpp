@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,7 +56,8 @@ public:
     void DropCachedTextures() override { DropTextures(); }
     // Rasterises the SVG sprites not yet cached on a few threads at once.
     void Prepare(const std::vector<SpriteRequest>& requests) override;
-    // A foreseen SVG's raster, once made, is kept as if it were drawn.
+    // A foreseen SVG's raster is made on a thread of its own after the frame
+    // (EndFrame) and, once made, kept as if it were drawn.
     void Foresee(const Sprite& sprite, Vec2 rasterSize) override;
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
     std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
@@ -100,6 +102,18 @@ private:
     // The cache key of an SVG sprite's raster (a PNG has one whatever its size).
     static std::string SpriteKey(const std::string& name, bool svg, int width, int height);
     SDL_Texture* CacheSprite(const std::string& key, const std::string& name, SDL_Surface* surface);
+    // One SVG raster to make: its cache key, file and size, and what came of it.
+    struct RasterJob {
+        std::string key, name;
+        std::filesystem::path file;
+        int width = 0, height = 0;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    // The job for an SVG sprite at a size not cached yet (nothing otherwise).
+    std::optional<RasterJob> JobFor(const Sprite& sprite, int width, int height);
+    // Caches what the background made (waiting for it when `wait`).
+    void CollectForeseen(bool wait);
     SDL_Texture* RasteriseText(const TextRaster& raster);
     void Copy(SDL_Texture* texture, const Placement& where);
     void ReportMissing(const std::string& name, const std::string& why);
@@ -134,6 +148,11 @@ private:
         std::uint64_t askedFrame = 0;  // when this size was last asked for
     };
     std::unordered_map<SDL_Texture*, StretchedCopy> _stretched;
+    // Foreseen sprites missing from the cache this frame, and the batch being
+    // made in the background (one at a time) with the keys it holds.
+    std::vector<RasterJob> _foreseenMissing;
+    std::future<std::vector<RasterJob>> _foreseenBatch;
+    std::unordered_set<std::string> _foreseenInFlight;
 };
 
 }  // namespace platform
