@@ -509,4 +509,22 @@ TEST_F(HeadlessRendererTest, AForeseenLookIsMadeInTheBackgroundAndKeptUntilItIsS
     EXPECT_EQ(renderer->CachedSpriteTextures(), 0u);
 }
 
+// A picture wholly off the stage (a side panel before it slides in) costs no
+// raster; one that reaches onto it by a pixel is made and drawn.
+TEST_F(HeadlessRendererTest, APictureOffTheStageIsNotRasterisedUntilItComesOn) {
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(-30, 60, 40, 40), {40, 40}, {255, 255, 255, 255});
+    renderer->DrawSprite(Sprite("square"), At(60, kH + 25, 40, 40), {40, 40}, {255, 255, 255, 255});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 0u);
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(-19, 60, 40, 40), {40, 40}, {255, 255, 255, 255});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 1u);
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(0, 60), {0x20, 0xC0, 0x40, 255}));
+}
+
 }  // namespace

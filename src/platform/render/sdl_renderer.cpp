@@ -513,6 +513,10 @@ void SdlRenderer::CollectForeseen(bool wait) {
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
+    if (Outside(where, Viewport())) {  // off the stage (a panel not slid in yet): nothing to make
+        ++_stats.drawCalls;
+        return;
+    }
     const int w = std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096);
     const int h = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
     SDL_Texture* texture = sprite.Empty() ? nullptr : SpriteTexture(sprite, w, h);
@@ -545,6 +549,7 @@ void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where,
         DrawSprite(sprite, where, rasterSize, tint);
         return;
     }
+    if (Outside(where, Viewport())) return;  // off the stage: nothing to make
     SDL_Texture* texture = SpriteTexture(sprite, rw, rh);
     if (!texture) {
         FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, tint.a});
@@ -625,6 +630,10 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
     if (raster.width <= 0 || raster.height <= 0) return;
     if (raster.fontMissing) {
         FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, alpha});
+        return;
+    }
+    if (Outside(where, Viewport())) {  // off the stage: its raster waits until it comes on
+        ++_stats.drawCalls;
         return;
     }
     auto it = _texts.find(key);
