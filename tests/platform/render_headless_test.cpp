@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include <SDL.h>
@@ -336,6 +337,46 @@ TEST_F(HeadlessRendererTest, RasterisesAnSvgOncePerRasterSizeWhateverSizeItIsDra
     EXPECT_EQ(renderer->Stats().spriteRasterisations, 3u);
 }
 
+// Off screen an opaque picture drawn stretched is stretched once and kept at
+// its drawn size: every frame must still look as SDL's own stretch does, a
+// tint must still show, and a new size must not reuse the old copy.
+TEST_F(HeadlessRendererTest, AStretchedOpaquePictureLooksTheSameOnEveryFrame) {
+    std::ofstream(Art() / "gradient.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="40" viewBox="0 0 20 40">)"
+        << R"(<defs><linearGradient id="g" x1="0%" y1="0%" x2="100%" y2="100%">)"
+        << R"(<stop offset="0%" stop-color="#102080"/><stop offset="100%" stop-color="#e0c040"/></linearGradient></defs>)"
+        << R"svg(<rect x="0" y="0" width="20" height="40" fill="url(#g)"/></svg>)svg";
+    auto frame = [&](HeadlessRenderer& r, float size, Color tint) {
+        r.BeginFrame();
+        r.DrawSprite(Sprite("gradient"), At(90, 160, size, size * 2), {20, 40}, tint);
+        r.EndFrame();
+        std::string error;
+        EXPECT_TRUE(r.SavePng(Shot(), error)) << error;
+        Picture shot(Shot());
+        std::vector<Color> pixels;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) pixels.push_back(shot.At(x, y));
+        return pixels;
+    };
+    auto same = [](const std::vector<Color>& a, const std::vector<Color>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](Color p, Color q) {
+            return p.r == q.r && p.g == q.g && p.b == q.b;
+        });
+    };
+    const Color white{255, 255, 255, 255};
+    const std::vector<Color> first = frame(*renderer, 90, white);  // stretched by SDL
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(same(frame(*renderer, 90, white), first)) << "frame " << i + 2;
+    const std::vector<Color> tinted = frame(*renderer, 90, {255, 0, 0, 255});
+    EXPECT_FALSE(same(tinted, first));
+    EXPECT_EQ(tinted[160 * kW + 90].g, 0);
+    const std::vector<Color> smaller = frame(*renderer, 60, white);
+    EXPECT_TRUE(same(frame(*renderer, 60, white), smaller));
+    HeadlessRenderer fresh(kW, kH, _data.Path());
+    fresh.SetStageColor(kStage);
+    EXPECT_TRUE(same(smaller, frame(fresh, 60, white)));
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 1u);
+}
+
 TEST_F(HeadlessRendererTest, AnSvgComesOutAtTheSizeItIsAskedFor) {
     auto pixels = renderer->SpritePixels(Sprite("square"), 64, 64);
     ASSERT_TRUE(pixels);
@@ -466,6 +507,49 @@ TEST_F(HeadlessRendererTest, PreparedSpritesAreRasterisedAheadOnceAndDrawnFromTh
     EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u);
     renderer->DropCachedTextures();
     EXPECT_EQ(renderer->CachedSpriteTextures(), 0u);
+}
+
+// A plate's other look, foreseen: made in the background after the frame
+// (never within one), and kept while it is foreseen, so the switch to it
+// makes nothing, however long the first look was shown.
+TEST_F(HeadlessRendererTest, AForeseenLookIsMadeInTheBackgroundAndKeptUntilItIsShown) {
+    std::ofstream(Art() / "disc.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                                      << R"(<circle cx="20" cy="20" r="20" fill="#c04020"/></svg>)";
+    for (int frame = 0; frame < 400; ++frame) {  // longer than an unused texture is kept
+        renderer->BeginFrame();
+        renderer->DrawSprite(Sprite("square"), At(40, 40, 40, 40), {40, 40}, {255, 255, 255, 255});
+        renderer->Foresee(Sprite("disc"), {40.4f, 39.6f});  // rounded as a raster size is
+        renderer->Foresee(Sprite("square"), {40, 40});      // drawn already: nothing to make
+        renderer->EndFrame();
+    }
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("disc"), At(40, 40, 40, 40), {40, 40}, {255, 255, 255, 255});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 2u) << "the disc was made once and kept";
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(40, 40), {0xC0, 0x40, 0x20, 255}));
+    renderer->DropCachedTextures();
+    EXPECT_EQ(renderer->CachedSpriteTextures(), 0u);
+}
+
+// A picture wholly off the stage (a side panel before it slides in) costs no
+// raster; one that reaches onto it by a pixel is made and drawn.
+TEST_F(HeadlessRendererTest, APictureOffTheStageIsNotRasterisedUntilItComesOn) {
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(-30, 60, 40, 40), {40, 40}, {255, 255, 255, 255});
+    renderer->DrawSprite(Sprite("square"), At(60, kH + 25, 40, 40), {40, 40}, {255, 255, 255, 255});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 0u);
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(-19, 60, 40, 40), {40, 40}, {255, 255, 255, 255});
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, 1u);
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(0, 60), {0x20, 0xC0, 0x40, 255}));
 }
 
 }  // namespace

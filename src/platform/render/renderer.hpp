@@ -101,6 +101,13 @@ public:
     // The sprites the coming frame draws: a renderer may rasterise the ones
     // it lacks ahead, side by side (a screen's first frame has many).
     virtual void Prepare(const std::vector<SpriteRequest>& requests) { (void)requests; }
+    // A sprite a picture may switch to at this raster size (another look of
+    // a plate), not drawn now: a renderer may make its raster in the
+    // background, off every frame's path, and keep it while it is foreseen.
+    virtual void Foresee(const Sprite& sprite, Vec2 rasterSize) {
+        (void)sprite;
+        (void)rasterSize;
+    }
     // Lets every cached texture go now (a scene has gone, and what it drew
     // will not be drawn again); what is drawn next is made anew.
     virtual void DropCachedTextures() {}

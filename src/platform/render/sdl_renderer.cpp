@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -116,6 +118,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path dataDir)
 SdlRenderer::~SdlRenderer() { DropTextures(); }
 
 void SdlRenderer::DropTextures() {
+    if (_foreseenBatch.valid()) {
+        for (RasterJob& j : _foreseenBatch.get()) SDL_FreeSurface(j.surface);
+    }
+    _foreseenInFlight.clear();
+    _foreseenMissing.clear();
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _textTextures) SDL_DestroyTexture(entry.texture);
     _sprites.clear();
@@ -123,6 +130,10 @@ void SdlRenderer::DropTextures() {
     _textTextures.clear();
     _cpuCopies.clear();
     _opaque.clear();
+    for (auto& [source, copy] : _stretched) {
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+    }
+    _stretched.clear();
     _streaming.Clear();
 }
 
@@ -279,6 +290,7 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     if (_limit && Outside(where, *_limit)) return;  // the texture stays in use, undrawn
     const SDL_FRect box = Box(where);
     if (std::fabs(where.rotation) < 0.01f && !where.flipX) {
+        if (SDL_Texture* stretched = Stretched(texture, box)) texture = stretched;
         SDL_RenderCopyF(_renderer, texture, nullptr, &box);
         return;
     }
@@ -309,7 +321,61 @@ void SdlRenderer::KeepCpuCopy(SDL_Texture* texture, SDL_Surface* argb) {
 void SdlRenderer::DestroyTexture(SDL_Texture* texture) {
     _cpuCopies.erase(texture);
     _opaque.erase(texture);
+    if (auto it = _stretched.find(texture); it != _stretched.end()) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        _stretched.erase(it);
+    }
     SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_FRect& box) {
+    SDL_Surface* surface = SoftwareTarget();
+    if (!surface || !_opaque.count(texture)) return nullptr;
+    // SDL's software renderer takes the whole pixels of the box by truncation.
+    const int x = static_cast<int>(box.x), y = static_cast<int>(box.y);
+    const int w = static_cast<int>(box.w), h = static_cast<int>(box.h);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (w <= 0 || h <= 0 || (w == tw && h == th)) return nullptr;
+    // Only where SDL would stretch it plainly: untinted, opaque, and wholly
+    // inside the target and the clip (a cut stretch maps its pixels otherwise).
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (r != 255 || g != 255 || b != 255 || a != 255 || mode != SDL_BLENDMODE_NONE) return nullptr;
+    if (x < 0 || y < 0 || x + w > surface->w || y + h > surface->h) return nullptr;
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(_renderer, &clip);
+        if (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h) return nullptr;
+    }
+    StretchedCopy& copy = _stretched[texture];
+    const bool sameSize = copy.width == w && copy.height == h;
+    if (sameSize && copy.texture) return copy.texture;
+    const bool askedBefore = sameSize && copy.askedFrame != 0 && _frame - copy.askedFrame <= 1;
+    if (copy.texture) {  // made at another size
+        SDL_DestroyTexture(copy.texture);
+        copy.texture = nullptr;
+    }
+    copy.width = w;
+    copy.height = h;
+    copy.askedFrame = _frame;
+    if (!askedBefore) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_Texture* before = SDL_GetRenderTarget(_renderer);
+    const SDL_Rect whole{0, 0, w, h};
+    const bool ok = SDL_SetRenderTarget(_renderer, made) == 0 && SDL_RenderCopy(_renderer, texture, nullptr, &whole) == 0;
+    SDL_SetRenderTarget(_renderer, before);
+    if (!ok) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    copy.texture = made;
+    return made;
 }
 
 bool SdlRenderer::CopyIntoSurface(SDL_Texture* texture, const SDL_FRect& box, double angle, bool flipX) {
@@ -358,6 +424,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite, int width, int hei
         return nullptr;
     }
     const std::string key = SpriteKey(name, file->extension() == ".svg", width, height);
+    if (_foreseenInFlight.count(key)) CollectForeseen(true);  // being made: wait for it
     auto it = _sprites.find(key);
     if (it != _sprites.end()) {
         it->second.lastFrame = _frame;
@@ -395,23 +462,12 @@ SDL_Texture* SdlRenderer::CacheSprite(const std::string& key, const std::string&
 }
 
 void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
-    struct Job {
-        std::string key, name;
-        std::filesystem::path file;
-        int width = 0, height = 0;
-        SDL_Surface* surface = nullptr;
-        std::string error;
-    };
-    std::vector<Job> jobs;
+    std::vector<RasterJob> jobs;
     for (const SpriteRequest& r : requests) {
-        const std::string& name = r.sprite.Name();
-        if (_refused.count(name)) continue;
-        auto file = SpriteFiles::Resolve(_dataDir, r.sprite);
-        if (!file || file->extension() != ".svg") continue;  // drawn (or reported) as they come
-        std::string key = SpriteKey(name, true, r.width, r.height);
-        if (_sprites.count(key)) continue;
-        if (std::any_of(jobs.begin(), jobs.end(), [&key](const Job& j) { return j.key == key; })) continue;
-        jobs.push_back(Job{std::move(key), name, *file, r.width, r.height, nullptr, {}});
+        std::optional<RasterJob> job = JobFor(r.sprite, r.width, r.height);
+        if (!job) continue;
+        if (std::any_of(jobs.begin(), jobs.end(), [&job](const RasterJob& j) { return j.key == job->key; })) continue;
+        jobs.push_back(std::move(*job));
     }
     if (jobs.size() < 2) return;  // nothing to share out
     // NanoSVG keeps no state between calls: each thread parses and fills its own.
@@ -427,7 +483,7 @@ void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
     for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
-    for (Job& j : jobs) {
+    for (RasterJob& j : jobs) {
         if (!j.surface) {
             ReportMissing(j.name, "refused (" + j.file.filename().string() + " " + j.error + ")");
             continue;
@@ -436,7 +492,54 @@ void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
     }
 }
 
+void SdlRenderer::Foresee(const Sprite& sprite, Vec2 rasterSize) {
+    if (sprite.Empty()) return;
+    const int w = std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096);
+    const int h = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
+    // Only an SVG has a raster per size (and only an SVG is made ahead).
+    if (auto it = _sprites.find(SpriteKey(sprite.Name(), true, w, h)); it != _sprites.end()) {
+        it->second.lastFrame = _frame;
+        return;
+    }
+    if (_foreseenMissing.size() >= 64) return;  // the rest when these are made
+    std::optional<RasterJob> job = JobFor(sprite, w, h);
+    if (!job || _foreseenInFlight.count(job->key)) return;
+    if (std::any_of(_foreseenMissing.begin(), _foreseenMissing.end(), [&](const RasterJob& j) { return j.key == job->key; }))
+        return;
+    _foreseenMissing.push_back(std::move(*job));
+}
+
+std::optional<SdlRenderer::RasterJob> SdlRenderer::JobFor(const Sprite& sprite, int width, int height) {
+    const std::string& name = sprite.Name();
+    if (_refused.count(name)) return std::nullopt;
+    auto file = SpriteFiles::Resolve(_dataDir, sprite);
+    if (!file || file->extension() != ".svg") return std::nullopt;  // drawn (or reported) as they come
+    std::string key = SpriteKey(name, true, width, height);
+    if (_sprites.count(key)) return std::nullopt;
+    return RasterJob{std::move(key), name, *file, width, height, nullptr, {}};
+}
+
+void SdlRenderer::CollectForeseen(bool wait) {
+    if (!_foreseenBatch.valid()) return;
+    if (!wait && _foreseenBatch.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    std::vector<RasterJob> made = _foreseenBatch.get();
+    _foreseenInFlight.clear();
+    for (RasterJob& j : made) {
+        if (!j.surface) {
+            ReportMissing(j.name, "refused (" + j.file.filename().string() + " " + j.error + ")");
+        } else if (_sprites.count(j.key)) {
+            SDL_FreeSurface(j.surface);  // drawn (and made) meanwhile
+        } else {
+            CacheSprite(j.key, j.name, j.surface);
+        }
+    }
+}
+
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
+    if (Outside(where, Viewport())) {  // off the stage (a panel not slid in yet): nothing to make
+        ++_stats.drawCalls;
+        return;
+    }
     const int w = std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096);
     const int h = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
     SDL_Texture* texture = sprite.Empty() ? nullptr : SpriteTexture(sprite, w, h);
@@ -461,6 +564,7 @@ void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where,
     const int rw = capped->width, rh = capped->height, capPx = capped->cap;
     const float capDrawn = capped->capDrawn;
     const SDL_FRect box = Box(where);
+    if (Outside(where, Viewport())) return;  // off the stage: nothing to make
     SDL_Texture* texture = SpriteTexture(sprite, rw, rh);
     if (!texture) {
         FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, tint.a});
@@ -587,6 +691,10 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
         FillRect(where, Color{kMissingColor.r, kMissingColor.g, kMissingColor.b, alpha});
         return;
     }
+    if (Outside(where, Viewport())) {  // off the stage: its raster waits until it comes on
+        ++_stats.drawCalls;
+        return;
+    }
     auto it = _texts.find(key);
     if (it == _texts.end() || it->second.version != version) {
         std::string textKey = TextKey(raster);
@@ -658,6 +766,17 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
 
 void SdlRenderer::EndFrame() {
     _streaming.EndFrame(kEvictAfterFrames);
+    CollectForeseen(false);
+    if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {
+        // Off the frame's path: NanoSVG keeps no state, so a thread of its own may fill them.
+        std::vector<RasterJob> jobs = std::move(_foreseenMissing);
+        _foreseenMissing.clear();
+        for (const RasterJob& j : jobs) _foreseenInFlight.insert(j.key);
+        _foreseenBatch = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+            for (RasterJob& j : jobs) j.surface = SpriteFiles::Load(j.file, j.width, j.height, j.error);
+            return std::move(jobs);
+        });
+    }
     if (_frame % 60 != 0) return;
     auto stale = [this](const CachedTexture& e) { return _frame - e.lastFrame > kEvictAfterFrames; };
     for (auto it = _sprites.begin(); it != _sprites.end();) {

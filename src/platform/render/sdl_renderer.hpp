@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <set>
 #include <string>
@@ -55,6 +56,9 @@ public:
     void DropCachedTextures() override { DropTextures(); }
     // Rasterises the SVG sprites not yet cached on a few threads at once.
     void Prepare(const std::vector<SpriteRequest>& requests) override;
+    // A foreseen SVG's raster is made on a thread of its own after the frame
+    // (EndFrame) and, once made, kept as if it were drawn.
+    void Foresee(const Sprite& sprite, Vec2 rasterSize) override;
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
     std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
     bool SavePng(const std::filesystem::path& file, std::string& error) override;
@@ -81,6 +85,11 @@ private:
     // Off screen, a texture's pixels are kept beside it for CopyIntoSurface.
     void KeepCpuCopy(SDL_Texture* texture, SDL_Surface* argb);
     void SetBlending(SDL_Texture* texture, std::uint8_t alpha, bool turned);
+    // Off screen, an opaque picture drawn upright at another size than its
+    // raster, at full opacity and untinted, is stretched once (by SDL, as it
+    // would each frame) and kept at the drawn size: later frames copy it
+    // pixel for pixel. Null where that does not apply (SDL stretches it).
+    SDL_Texture* Stretched(SDL_Texture* texture, const SDL_FRect& box);
     void DestroyTexture(SDL_Texture* texture);
     void DropTextures();
 
@@ -93,6 +102,18 @@ private:
     // The cache key of an SVG sprite's raster (a PNG has one whatever its size).
     static std::string SpriteKey(const std::string& name, bool svg, int width, int height);
     SDL_Texture* CacheSprite(const std::string& key, const std::string& name, SDL_Surface* surface);
+    // One SVG raster to make: its cache key, file and size, and what came of it.
+    struct RasterJob {
+        std::string key, name;
+        std::filesystem::path file;
+        int width = 0, height = 0;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    // The job for an SVG sprite at a size not cached yet (nothing otherwise).
+    std::optional<RasterJob> JobFor(const Sprite& sprite, int width, int height);
+    // Caches what the background made (waiting for it when `wait`).
+    void CollectForeseen(bool wait);
     SDL_Texture* RasteriseText(const TextRaster& raster);
     void Copy(SDL_Texture* texture, const Placement& where);
     void ReportMissing(const std::string& name, const std::string& why);
@@ -135,6 +156,21 @@ private:
     // Sprites with no transparent pixel: drawn upright and at full opacity they
     // need no blending, which SDL's software renderer stretches much faster.
     std::unordered_set<SDL_Texture*> _opaque;
+    // Stretched copies of opaque sprites, by the sprite's texture (Stretched).
+    // Made when a frame asks for the size the one before asked for, so a
+    // picture whose size is being animated is not stretched twice a frame.
+    struct StretchedCopy {
+        SDL_Texture* texture = nullptr;  // at width x height, or none yet
+        int width = 0;
+        int height = 0;
+        std::uint64_t askedFrame = 0;  // when this size was last asked for
+    };
+    std::unordered_map<SDL_Texture*, StretchedCopy> _stretched;
+    // Foreseen sprites missing from the cache this frame, and the batch being
+    // made in the background (one at a time) with the keys it holds.
+    std::vector<RasterJob> _foreseenMissing;
+    std::future<std::vector<RasterJob>> _foreseenBatch;
+    std::unordered_set<std::string> _foreseenInFlight;
 };
 
 }  // namespace platform

@@ -60,6 +60,9 @@ void Image::Draw(const UiDrawContext& ctx) {
         return;
     }
     ctx.renderer.DrawSprite(s, PlacementOf(ctx.toPixels, r), raster, c);
+    for (const Sprite& other : foreseen) {
+        if (other.Name() != s.Name()) ctx.renderer.Foresee(other, raster);
+    }
 }
 
 std::optional<Vec2> Image::NativeSize() const {

@@ -10,6 +10,7 @@
 // LayoutElement on the same object still has the last word.
 
 #include <optional>
+#include <vector>
 
 #include "platform/render/rect.hpp"
 #include "platform/resources/sprite.hpp"
@@ -31,6 +32,10 @@ public:
     // the sprite's own units) keep their shape while the middle stretches, so
     // plates of any width share one small raster.
     float capWidth = 0.0f;
+    // Sprites this picture may be switched to (a control's other looks),
+    // foreseen at its raster size whenever it is drawn, so the renderer has
+    // them made before the switch (not for capped plates).
+    std::vector<Sprite> foreseen;
 
     const Sprite& ActiveSprite() const { return overrideSprite.Empty() ? sprite : overrideSprite; }
     void Draw(const UiDrawContext& context) override;

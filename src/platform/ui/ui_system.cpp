@@ -112,10 +112,12 @@ void UiSystem::RenderFrame() {
     _stale = true;  // the frame's updates and routines may have changed anything
     _drewLastFrame = false;
     if (!_renderer || !_options.drawEveryFrame) return;
+    bool sceneStarts = false;
     if (const int loaded = _runtime.Scenes().LoadCount(); loaded != _scenesLoaded) {
         // A new scene: the old one's textures go before the new one's are made.
         if (_scenesLoaded > 0) _renderer->DropCachedTextures();
         _scenesLoaded = loaded;
+        sceneStarts = true;
     }
     Refresh();
     if (_options.skipUnchangedFrames) {
@@ -145,6 +147,13 @@ void UiSystem::RenderFrame() {
         _renderer->LimitDrawingTo(std::nullopt);
         _lastArea = area;
     } else {
+        if (sceneStarts) {
+            // A scene's first frame draws many new pictures: a dry run names
+            // them, so the renderer can make them side by side.
+            if (!_signature) _signature = std::make_unique<FrameSignature>(*_renderer);
+            DrawInto(*_signature);
+            _renderer->Prepare(_signature->SpritesDrawn());
+        }
         DrawInto(*_renderer);
         _lastArea.reset();
     }

@@ -101,6 +101,10 @@ std::unique_ptr<platform::SceneObject> BuildAnswerWidget(const ScreenLayout& lay
     AuthorLooks(widget);
     // The common look until the game view's Init.
     plate.sprite = widget._commonAnswerWidgetSprite;
+    // Its other looks are made with the first frame, not when a press turns them on.
+    plate.foreseen = {widget._commonAnswerWidgetSprite, widget._shieldedAnswerWidgetSprite,
+                      widget._disabledAnswerWidgetSprite, widget._suspenseAnswerWidgetSprite,
+                      widget._rightAnswerWidgetSprite, widget._wrongAnswerWidgetSprite};
     text.color = letter.color = widget._commonAnswerWidgetTextColor;
     icon.Object().SetActive(false);
     return root;
