@@ -98,7 +98,7 @@ void FrameSignature::FillRect(const Placement& where, Color color) {
     EndCall(color.a == 0 ? Rect{} : TouchedArea(where));
 }
 
-void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
+void FrameSignature::MixSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
     Mix(std::uint64_t{kSprite});
     Mix(static_cast<std::uint64_t>(std::hash<std::string_view>{}(sprite.Name())));
     Mix(where);
@@ -106,6 +106,10 @@ void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Ve
     Mix(rasterSize.y);
     Mix(tint);
     EndCall(TouchedArea(where));
+}
+
+void FrameSignature::DrawSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint) {
+    MixSprite(sprite, where, rasterSize, tint);
     // Rounded as a renderer rounds its raster sizes.
     if (!sprite.Empty()) {
         _sprites.push_back({sprite, std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096),
@@ -121,13 +125,7 @@ void FrameSignature::DrawSpriteCapped(const Sprite& sprite, const Placement& whe
         DrawSprite(sprite, where, rasterSize, tint);
         return;
     }
-    Mix(std::uint64_t{kSprite});
-    Mix(static_cast<std::uint64_t>(std::hash<std::string_view>{}(sprite.Name())));
-    Mix(where);
-    Mix(rasterSize.x);
-    Mix(rasterSize.y);
-    Mix(tint);
-    EndCall(TouchedArea(where));
+    MixSprite(sprite, where, rasterSize, tint);
     // The raster the real renderer makes for it: the sprite at its own
     // proportions for the drawn height, not stretched to the drawn width.
     _sprites.push_back({sprite, capped->width, capped->height});

@@ -68,6 +68,8 @@ private:
     void Mix(Color color);
     // Ends one call: its signature joins the frame's, with its area.
     void EndCall(const Rect& area);
+    // One sprite call: its name, place, raster size and tint, and the area it touches.
+    void MixSprite(const Sprite& sprite, const Placement& where, Vec2 rasterSize, Color tint);
 
     Renderer& _real;
     std::uint64_t _hash = 0;
