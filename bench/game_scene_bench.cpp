@@ -40,39 +40,7 @@ using namespace platform;
 using Clock = std::chrono::steady_clock;
 using sc = sv::StringConstants;
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// The slowest and mean frame, by the wall clock and by CPU time.
-class FrameTimes {
-public:
-    void Time(const std::function<void()>& frame) {
-        const auto start = Clock::now();
-        const double cpuStart = ThreadCpuMs();
-        frame();
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        const double cpu = ThreadCpuMs() - cpuStart;
-        _slowest = std::max(_slowest, ms);
-        _cpuSlowest = std::max(_cpuSlowest, cpu);
-        _total += ms;
-        _cpuTotal += cpu;
-        ++_frames;
-    }
-    void Report(benchmark::State& state, const std::string& prefix = "") const {
-        const double n = _frames ? static_cast<double>(_frames) : 1.0;
-        state.counters[prefix + "slowest_ms"] = _slowest;
-        state.counters[prefix + "slowest_cpu_ms"] = _cpuSlowest;
-        state.counters[prefix + "mean_ms"] = _total / n;
-        state.counters[prefix + "mean_cpu_ms"] = _cpuTotal / n;
-    }
-
-private:
-    double _slowest = 0, _cpuSlowest = 0, _total = 0, _cpuTotal = 0;
-    long _frames = 0;
-};
+using bench_support::ThreadCpuMs;
 
 // A game ready to start: three lifelines, the common ladder, the timer on,
 // local ads and game services, in a scratch folder.
@@ -125,7 +93,7 @@ private:
 // Each iteration: a fresh game scene (not timed), then every frame from the
 // press on the right answer until the second question stands.
 void AnswerReveals(benchmark::State& state, Runtime& rt, UiSystem& ui, const std::function<void()>& frame) {
-    FrameTimes times;
+    bench_support::FrameStats times;
     for (auto _ : state) {
         state.PauseTiming();
         rt.LoadSceneNow(sc::GAME_SCENE_NAME);
@@ -146,7 +114,7 @@ void AnswerReveals(benchmark::State& state, Runtime& rt, UiSystem& ui, const std
 // the house ad. The first iteration shows the game-over view for the first
 // time; the later ones find its art already made.
 void LostToGameOver(benchmark::State& state, Runtime& rt, UiSystem& ui, const std::function<void()>& frame) {
-    FrameTimes first, later;
+    bench_support::FrameStats first, later;
     bool isFirst = true;
     for (auto _ : state) {
         state.PauseTiming();
@@ -169,7 +137,7 @@ void LostToGameOver(benchmark::State& state, Runtime& rt, UiSystem& ui, const st
 void SideDialogSlides(benchmark::State& state, Runtime& rt, const std::function<void()>& frame) {
     rt.LoadSceneNow(sc::GAME_SCENE_NAME);
     for (int i = 0; i < 60; ++i) frame();
-    FrameTimes times;
+    bench_support::FrameStats times;
     for (auto _ : state) {
         auto* list = sv::DialogManager::ShowDialog<sv::ProgressListAsideDialog>();
         if (!list) {

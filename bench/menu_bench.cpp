@@ -81,7 +81,7 @@ void Swipes(benchmark::State& state, MenuDriver menu) {
             for (int i = 0; i < kSwipeFrames; ++i) frames.Time(menu.frame);
         }
     }
-    frames.Report(state, "swipe_frame");
+    frames.Report(state, "swipe_frame_");
 }
 
 void Flights(benchmark::State& state, MenuDriver menu) {
@@ -96,7 +96,7 @@ void Flights(benchmark::State& state, MenuDriver menu) {
             for (int f = 0; f < kFlightFrames; ++f) frames.Time(menu.frame);
         }
     }
-    frames.Report(state, "flight_frame");
+    frames.Report(state, "flight_frame_");
 }
 
 template <typename Scenario>

@@ -74,20 +74,24 @@ public:
         const double cpuStart = ThreadCpuMs();
         frame();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = ThreadCpuMs() - cpuStart;
         _slowest = std::max(_slowest, ms);
-        _slowestCpu = std::max(_slowestCpu, ThreadCpuMs() - cpuStart);
+        _slowestCpu = std::max(_slowestCpu, cpu);
         _total += ms;
+        _totalCpu += cpu;
         ++_frames;
     }
-    // As counters named PREFIX_slowest_ms, PREFIX_slowest_cpu_ms and PREFIX_mean_ms.
-    void Report(benchmark::State& state, const std::string& prefix) const {
-        state.counters[prefix + "_slowest_ms"] = _slowest;
-        state.counters[prefix + "_slowest_cpu_ms"] = _slowestCpu;
-        state.counters[prefix + "_mean_ms"] = _frames ? _total / static_cast<double>(_frames) : 0.0;
+    // As counters PREFIX + slowest_ms, slowest_cpu_ms, mean_ms and mean_cpu_ms.
+    void Report(benchmark::State& state, const std::string& prefix = "") const {
+        const double n = _frames ? static_cast<double>(_frames) : 1.0;
+        state.counters[prefix + "slowest_ms"] = _slowest;
+        state.counters[prefix + "slowest_cpu_ms"] = _slowestCpu;
+        state.counters[prefix + "mean_ms"] = _total / n;
+        state.counters[prefix + "mean_cpu_ms"] = _totalCpu / n;
     }
 
 private:
-    double _slowest = 0, _slowestCpu = 0, _total = 0;
+    double _slowest = 0, _slowestCpu = 0, _total = 0, _totalCpu = 0;
     long _frames = 0;
 };
 
