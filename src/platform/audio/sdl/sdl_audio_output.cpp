@@ -73,6 +73,9 @@ void SdlAudioOutput::StartOpening() {
             mixer = nullptr;
         }
         _mixer = mixer;
+        // SDL keeps an error text per thread; this thread is not SDL's own,
+        // so it frees its share itself.
+        SDL_TLSCleanup();
         _openerDone.store(true, std::memory_order_release);
     });
 }
