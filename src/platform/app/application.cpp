@@ -102,6 +102,11 @@ void RegisterBuiltinCommands(Automation& automation, Runtime& runtime, bool& qui
             return Automation::Ok({{"scene", runtime.Scenes().ActiveSceneName()}});
         }};
     });
+    automation.Register("sound", [](const Automation::Command&) -> Automation::Result {
+        // Decoded sound held now: what a scene keeps of its clips in memory.
+        const AudioOutput& output = AudioOutput::Current();
+        return Automation::Ok({{"output", output.Name()}, {"decodedBytes", output.DecodedBytes()}});
+    });
     automation.Register("quit", [&quitAfterAnswer](const Automation::Command&) -> Automation::Result {
         quitAfterAnswer = true;
         return Automation::Ok();
