@@ -373,10 +373,6 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         // Clips the worker has decoded are handed over on the main thread.
         if (!decodingHeld) AudioOutput::Current().Collect();
         const bool firstShown = FirstSceneOnScreen(runtime, firstScene, gallery);
-        if (decodingHeld && firstShown) {
-            AudioOutput::Current().HoldDecoding(false);
-            decodingHeld = false;
-        }
 
         if (reader && firstShown) {
             if (pending) {
@@ -398,6 +394,12 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
                 if (quitAfterAnswer) break;
             }
             if (quitAfterAnswer || (ended && !pending)) break;
+        }
+        // Sound files are decoded once the first frame is shown, and not by a
+        // run that quits then: its exit would wait for a decode under way.
+        if (decodingHeld && firstShown) {
+            AudioOutput::Current().HoldDecoding(false);
+            decodingHeld = false;
         }
 
         // Pace the frames to the target frame rate (vsync may already do it).
