@@ -20,7 +20,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-paratype)
+# SDL_mixer and libcurl are loaded when first needed, so dpkg-shlibdeps does not
+# see them among the linked libraries; the package names them itself.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-paratype, libsdl2-mixer-2.0-0, libcurl4 | libcurl4t64")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary on the Description line itself; this is the text under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A single-player trivia game in Russian: answer fifteen multiple-choice

@@ -194,8 +194,11 @@ void ReportSize(const Options& o) {
 // Start, first frame, quit: the automation reads its first command once the
 // first scene has shown its first frame, so "quit" sent at once ends the run
 // right after it.
+// `decodedMiB`, when given, gets the decoded sound the game held when it
+// answered a "sound" command among the commands.
 std::optional<Child::Exit> GameRun(const Options& o, const std::vector<std::string>& extra,
-                                   const std::vector<std::string>& commands, const std::string& userDir) {
+                                   const std::vector<std::string>& commands, const std::string& userDir,
+                                   double* decodedMiB = nullptr) {
     std::vector<std::string> argv = {o.game, "--automation", "--user-dir", userDir};
     argv.insert(argv.end(), extra.begin(), extra.end());
     Child child(argv);
@@ -203,6 +206,14 @@ std::optional<Child::Exit> GameRun(const Options& o, const std::vector<std::stri
     for (const auto& c : commands) child.Send(c);
     auto e = child.Wait();
     if (!e.ok) return std::nullopt;
+    if (decodedMiB) {
+        const std::string key = "\"decodedBytes\":";
+        for (std::string line = child.ReadLine(); !line.empty(); line = child.ReadLine()) {
+            if (const auto at = line.find(key); at != std::string::npos) {
+                *decodedMiB = std::atof(line.c_str() + at + key.size()) / (1024.0 * 1024.0);
+            }
+        }
+    }
     return e;
 }
 
@@ -300,12 +311,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::vector<double> bareTime, bareMem, gameTime, gameMem, menuMem, sceneMem;
+    double menuSound = 0.0, sceneSound = 0.0;  // decoded sound held, MiB (the same each run)
     for (int i = 0; i < o.runs; ++i) {
         const auto bare = BareRun(o);
         const auto game = GameRun(o, {}, {"quit"}, UserDir());
-        const auto menu = GameRun(o, {}, {"wait 3", "quit"}, UserDir());
+        const auto menu = GameRun(o, {}, {"wait 3", "sound", "quit"}, UserDir(), &menuSound);
         // Long enough for the worker to decode every clip the game scene holds.
-        const auto scene = GameRun(o, {}, {"load GameScene", "wait 3", "quit"}, UserDirWithCollection());
+        const auto scene =
+            GameRun(o, {}, {"load GameScene", "wait 3", "sound", "quit"}, UserDirWithCollection(), &sceneSound);
         if (!bare || !game || !menu || !scene) {
             std::printf("window runs failed (%s)\n", !bare ? "the bare window" : "the game");
             return 1;
@@ -325,6 +338,7 @@ int main(int argc, char** argv) {
     std::printf("peak memory, menu after 3 s           %.0f MiB = bare window + %.0f MiB\n", mm, mm - bm);
     std::printf("peak memory, game scene open          %.0f MiB = bare window + %.0f MiB  goal <= + 40 MiB\n", sm,
                 sm - bm);
+    std::printf("decoded sound held: menu %.1f MiB, game scene %.1f MiB\n", menuSound, sceneSound);
 
     // The tutorials seen already, as on every visit after the first.
     const std::vector<std::string> seen = {"set tutorialShowed_selectGameCollection int 1",

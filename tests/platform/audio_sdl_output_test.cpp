@@ -69,12 +69,50 @@ TEST_F(SdlAudioOutputTest, DecodesClipsWithTheirLength) {
     EXPECT_EQ(_output->LoadClip(_files.Path() / "long.wav").get(), clip.get());
 }
 
-TEST_F(SdlAudioOutputTest, TheDeviceOpensWhenTheFirstSoundPlays) {
+TEST_F(SdlAudioOutputTest, TheDeviceOpensOnAThreadWhenTheFirstSoundPlays) {
     const auto clip = _output->LoadClip(_files.Path() / "short.wav");  // 22.05 kHz mono
     EXPECT_FALSE(_output->DeviceOpen()) << "decoding needs no device";
     EXPECT_NEAR(static_cast<double>(clip->DecodedBytes()), 0.05 * 44100 * 4, 8.0) << "in the mixer's format";
-    EXPECT_NE(_output->Play(*clip, false, 1.0f), 0u);
-    EXPECT_TRUE(_output->DeviceOpen());
+    EXPECT_NE(_output->Play(*clip, false, 1.0f), 0u) << "a voice at once, the device or not";
+    EXPECT_TRUE(_output->WaitForDevice());
+}
+
+// Voices asked for while the device opens keep what was done to them and
+// start once it is open; the voice of a clip let go meanwhile never starts.
+// Play answers at once: the opening is held here, so a play that waited for
+// the device would never return.
+TEST_F(SdlAudioOutputTest, VoicesAskedForWhileTheDeviceOpensStartOnceItIs) {
+    audio_test::WriteSilentWav(_files.Path() / "other.wav", 5.0);
+    const auto clip = _output->LoadClip(_files.Path() / "long.wav");
+    const auto other = _output->LoadClip(_files.Path() / "other.wav");
+    _output->HoldOpening(true);
+    const auto playing = _output->Play(*clip, true, 0.5f);
+    const auto paused = _output->Play(*clip, true, 0.5f);
+    const auto resumed = _output->Play(*clip, false, 0.5f);
+    const auto stopped = _output->Play(*clip, true, 0.5f);
+    const auto released = _output->Play(*other, true, 0.5f);
+    for (const auto voice : {playing, paused, resumed, stopped, released}) ASSERT_NE(voice, 0u);
+    _output->Pause(paused);
+    _output->Pause(resumed);
+    _output->Resume(resumed);
+    _output->Stop(stopped);
+    _output->SetVolume(playing, 0.25f);
+    _output->Release(*other);
+    EXPECT_FALSE(_output->DeviceOpen());
+    EXPECT_EQ(_output->State(playing), VoiceState::Playing);
+    EXPECT_EQ(_output->State(paused), VoiceState::Paused);
+    EXPECT_EQ(_output->State(stopped), VoiceState::Stopped);
+    EXPECT_EQ(_output->State(released), VoiceState::Stopped);
+
+    _output->HoldOpening(false);
+    ASSERT_TRUE(_output->WaitForDevice());
+    EXPECT_EQ(_output->State(playing), VoiceState::Playing);
+    EXPECT_EQ(_output->State(paused), VoiceState::Paused);
+    EXPECT_EQ(_output->State(resumed), VoiceState::Playing);
+    EXPECT_EQ(_output->State(stopped), VoiceState::Stopped);
+    EXPECT_EQ(_output->State(released), VoiceState::Stopped);
+    _output->Resume(paused);
+    EXPECT_EQ(_output->State(paused), VoiceState::Playing) << "a voice started paused goes on like any other";
 }
 
 TEST_F(SdlAudioOutputTest, MissingOrBrokenClipIsOneLogLineAndNoVoice) {
@@ -153,6 +191,30 @@ TEST_F(SdlAudioOutputTest, ShortClipEndsByItself) {
     _output->Pause(voice);
     _output->Stop(voice);
     EXPECT_EQ(_output->State(next), VoiceState::Playing);
+}
+
+// SDL's disk driver starts, but its device cannot open a file in a folder
+// that does not exist: one warning, the waiting voice ends, and later plays
+// give no voice, as on a machine with no sound at all.
+TEST(SdlAudioOutputDevice, ADeviceThatCannotOpenIsOneWarningAndSilence) {
+    testing_support::TempDir files;
+    audio_test::WriteSilentWav(files.Path() / "long.wav", 5.0);
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv target("SDL_DISKAUDIOFILE", (files.Path() / "no-such-folder" / "out.raw").c_str());
+    std::string error;
+    auto output = SdlAudioOutput::Open(error);
+    if (!output) GTEST_SKIP() << "no SDL disk audio here: " << error;
+    platform::log::ScopedLogCapture log;
+    const auto clip = output->LoadClip(files.Path() / "long.wav");
+    output->HoldOpening(true);
+    const auto waiting = output->Play(*clip, true, 1.0f);
+    EXPECT_NE(waiting, 0u);
+    output->HoldOpening(false);
+    EXPECT_FALSE(output->WaitForDevice());
+    EXPECT_EQ(output->State(waiting), VoiceState::Stopped);
+    EXPECT_EQ(output->Play(*clip, false, 1.0f), 0u);
+    EXPECT_EQ(log.Count(platform::log::Level::Warning), 1);
+    EXPECT_TRUE(log.Contains(platform::log::Level::Warning, "No audio device"));
 }
 
 TEST(AudioOutputChoice, WindowedRunGetsSdlMixerOrTheNullOutputWithALogLine) {

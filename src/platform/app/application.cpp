@@ -102,6 +102,11 @@ void RegisterBuiltinCommands(Automation& automation, Runtime& runtime, bool& qui
             return Automation::Ok({{"scene", runtime.Scenes().ActiveSceneName()}});
         }};
     });
+    automation.Register("sound", [](const Automation::Command&) -> Automation::Result {
+        // Decoded sound held now: what a scene keeps of its clips in memory.
+        const AudioOutput& output = AudioOutput::Current();
+        return Automation::Ok({{"output", output.Name()}, {"decodedBytes", output.DecodedBytes()}});
+    });
     automation.Register("quit", [&quitAfterAnswer](const Automation::Command&) -> Automation::Result {
         quitAfterAnswer = true;
         return Automation::Ok();
@@ -140,13 +145,27 @@ private:
     std::thread _thread;
 };
 
-// The first playable scene has shown its first frame: the one after the
-// start-up scene, or the gallery when the run opened straight into it.
-bool FirstSceneShown(Runtime& runtime, const std::string& startup, bool startupIsPlayable, std::uint64_t& shownAt) {
+// The first playable scene (the one after the start-up scene, or the
+// gallery when the run opened straight into it) is the active one.
+bool FirstSceneActive(Runtime& runtime, const std::string& startup, bool startupIsPlayable) {
     if (runtime.Scenes().LoadCount() == 0) return false;
-    if (!startupIsPlayable && runtime.Scenes().ActiveSceneName() == startup) return false;
+    return startupIsPlayable || runtime.Scenes().ActiveSceneName() != startup;
+}
+
+// Headless, asked before each frame: the first playable scene has shown its
+// first frame, counted once the frame after it is due (the frames its
+// automation and tests have always seen).
+bool FirstSceneShown(Runtime& runtime, const std::string& startup, bool startupIsPlayable, std::uint64_t& shownAt) {
+    if (!FirstSceneActive(runtime, startup, startupIsPlayable)) return false;
     if (shownAt == 0) shownAt = runtime.FrameCount();
     return runtime.FrameCount() > shownAt;
+}
+
+// A window, asked after a frame was run and shown: a scene is loaded before
+// its frame draws, so the scene active now is on the screen already, and the
+// first commands and the sound need not wait a frame more.
+bool FirstSceneOnScreen(Runtime& runtime, const std::string& startup, bool startupIsPlayable) {
+    return runtime.FrameCount() > 0 && FirstSceneActive(runtime, startup, startupIsPlayable);
 }
 
 }  // namespace
@@ -353,12 +372,9 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         }
         // Clips the worker has decoded are handed over on the main thread.
         if (!decodingHeld) AudioOutput::Current().Collect();
-        if (decodingHeld && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
-            AudioOutput::Current().HoldDecoding(false);
-            decodingHeld = false;
-        }
+        const bool firstShown = FirstSceneOnScreen(runtime, firstScene, gallery);
 
-        if (reader && FirstSceneShown(runtime, firstScene, gallery, shownAt)) {
+        if (reader && firstShown) {
             if (pending) {
                 if (auto done = pending->poll()) {
                     Answer(*done);
@@ -378,6 +394,12 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
                 if (quitAfterAnswer) break;
             }
             if (quitAfterAnswer || (ended && !pending)) break;
+        }
+        // Sound files are decoded once the first frame is shown, and not by a
+        // run that quits then: its exit would wait for a decode under way.
+        if (decodingHeld && firstShown) {
+            AudioOutput::Current().HoldDecoding(false);
+            decodingHeld = false;
         }
 
         // Pace the frames to the target frame rate (vsync may already do it).

@@ -66,6 +66,7 @@ void AudioOutput::Prioritise(const AudioClip& clip) {
 }
 
 void AudioOutput::Collect() {
+    Poll();
     if (!_decoder) return;
     for (ClipDecoder::Done& done : _decoder->TakeDone()) Adopt(done.key, std::move(done.samples), done.error);
 }

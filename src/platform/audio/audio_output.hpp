@@ -49,8 +49,10 @@ public:
     // The clip is wanted now: decoded before anything else still waiting
     // (again, if its samples were released).
     void Prioritise(const AudioClip& clip);
-    // Main thread: hands the clips the worker has decoded their samples, and
-    // silences (with one log line) those that failed. Cheap when none.
+    // Main thread, every frame: hands the clips the worker has decoded their
+    // samples, and silences (with one log line) those that failed; an output
+    // whose device opens on a thread of its own takes it into use. Cheap
+    // when there is nothing to do.
     void Collect();
     // Drops the decoded samples of a clip nobody can play for a while (the
     // music of another scene), or its decode still waiting or under way;
@@ -89,6 +91,10 @@ protected:
                                                                     const std::atomic<bool>& cancelled,
                                                                     std::string& error);
     static VoiceId NextVoiceId();
+    // What Collect does for the output itself (a device that has opened).
+    virtual void Poll() {}
+    // The clip's decoded samples, shared (null when it has none now).
+    static std::shared_ptr<const AudioClip::Samples> SharedSamples(const AudioClip& clip) { return clip._samples; }
     // Drops the decoded clips this output keeps and stops its worker (an
     // output closing its device).
     void ForgetClips();

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <curl/curl.h>
 
 #include <mutex>
 #include <vector>
 
 #include "platform/runtime/runtime.hpp"
 #include "platform/log/log.hpp"
+#include "platform/net/curl_library.hpp"
 #include "platform/net/picture_check.hpp"
 #include "platform/net/web_request_pump.hpp"
 #include "platform/scene/world.hpp"
@@ -28,7 +28,6 @@ namespace {
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     });
 }
@@ -107,32 +106,36 @@ void WebRequest::Work() {
     transfer.limit = _options.maxBytes;
     transfer.cancel = &_cancel;
 
-    CURL* curl = curl_easy_init();
+    // The transfer library is loaded here, on the request's own thread, by
+    // the first request of the run.
+    std::string loadError;
+    const CurlLibrary* lib = CurlLibrary::Load(loadError);
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
         outcome->result = Result::ConnectionError;
-        outcome->error = "the transfer library could not start";
+        outcome->error = lib ? "the transfer library could not start" : loadError;
     } else {
         char errorText[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl, CURLOPT_URL, _url.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "file,http,https");
+        lib->easy_setopt(curl, CURLOPT_URL, _url.c_str());
+        lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "file,http,https");
         // A server may send us on to another address, never to a local file.
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(curl, CURLOPT_TIMEOUT, _options.timeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, _options.timeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are not the main thread
-        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_options.maxBytes));
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, ("sorvel-vantor/" + Runtime::Version()).c_str());
-        const CURLcode code = curl_easy_perform(curl);
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome->responseCode);
-        curl_easy_cleanup(curl);
+        lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+        lib->easy_setopt(curl, CURLOPT_TIMEOUT, _options.timeoutSeconds);
+        lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, _options.timeoutSeconds);
+        lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // timeouts without signals: we are not the main thread
+        lib->easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_options.maxBytes));
+        lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
+        lib->easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+        lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+        lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        lib->easy_setopt(curl, CURLOPT_USERAGENT, ("sorvel-vantor/" + Runtime::Version()).c_str());
+        const CURLcode code = lib->easy_perform(curl);
+        lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome->responseCode);
+        lib->easy_cleanup(curl);
 
         if (transfer.tooBig || code == CURLE_FILESIZE_EXCEEDED) {
             outcome->result = Result::DataError;
@@ -142,7 +145,7 @@ void WebRequest::Work() {
             outcome->error = "the request was aborted";
         } else if (code != CURLE_OK) {
             outcome->result = Result::ConnectionError;
-            outcome->error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+            outcome->error = errorText[0] ? std::string(errorText) : std::string(lib->easy_strerror(code));
             if (code == CURLE_OPERATION_TIMEDOUT) {
                 outcome->error = "no answer within " + std::to_string(_options.timeoutSeconds) + " s";
             }

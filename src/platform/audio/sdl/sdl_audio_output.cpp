@@ -1,11 +1,12 @@
 #include "platform/audio/sdl/sdl_audio_output.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "platform/audio/sdl/mixer_library.hpp"
 #include "platform/log/log.hpp"
 
 namespace platform {
@@ -29,7 +30,13 @@ public:
         chunk->volume = MIX_MAX_VOLUME;
     }
     ~ChunkSamples() override {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (!chunk) return;
+        // Without the mixer loaded no channel can play it: only the header is ours to free.
+        if (const MixerLibrary* mixer = MixerLibrary::IfLoaded()) {
+            mixer->FreeChunk(chunk);
+        } else {
+            SDL_free(chunk);
+        }
     }
     ChunkSamples(const ChunkSamples&) = delete;
     ChunkSamples& operator=(const ChunkSamples&) = delete;
@@ -54,28 +61,68 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string& error) {
     return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput());
 }
 
-bool SdlAudioOutput::EnsureDevice() {
-    if (_deviceState == Device::Open) return true;
-    if (_deviceState == Device::Failed) return false;
-    // No format change allowed: the clips are already in this one.
-    if (Mix_OpenAudioDevice(_device.rate, _device.format, _device.channels, kChunkFrames, nullptr, 0) != 0) {
-        log::Warning(std::string("No audio device (") + Mix_GetError() + "); the game goes on without sound");
+void SdlAudioOutput::StartOpening() {
+    _deviceState = Device::Opening;
+    _opener = std::thread([this] {
+        const MixerLibrary* mixer = MixerLibrary::Load(_openError);
+        while (_openingHeld.load()) SDL_Delay(1);
+        // No format change allowed: the clips are already in this one.
+        if (mixer &&
+            mixer->OpenAudioDevice(_device.rate, _device.format, _device.channels, kChunkFrames, nullptr, 0) != 0) {
+            _openError = SDL_GetError();
+            mixer = nullptr;
+        }
+        _mixer = mixer;
+        // SDL keeps an error text per thread; this thread is not SDL's own,
+        // so it frees its share itself.
+        SDL_TLSCleanup();
+        _openerDone.store(true, std::memory_order_release);
+    });
+}
+
+void SdlAudioOutput::TakeOpenedDevice() const {
+    if (_deviceState != Device::Opening || !_openerDone.load(std::memory_order_acquire)) return;
+    _opener.join();
+    if (!_mixer) {
+        log::Warning("No audio device (" + _openError + "); the game goes on without sound");
         _deviceState = Device::Failed;
-        return false;
+        _waiting.clear();
+        return;
     }
-    Mix_AllocateChannels(kFirstChannels);
+    _mixer->AllocateChannels(kFirstChannels);
     _channelVoice.assign(kFirstChannels, 0);
     _deviceState = Device::Open;
-    return true;
+    // In the order they were asked for, from their beginning.
+    for (const Waiting& w : std::exchange(_waiting, {})) {
+        const auto samples = w.samples.lock();
+        if (!samples || !Start(w.id, *samples, w.loop, w.volume)) continue;
+        if (w.paused) _mixer->Pause(_voiceChannel[w.id]);
+    }
+}
+
+bool SdlAudioOutput::DeviceOpen() const {
+    TakeOpenedDevice();
+    return _deviceState == Device::Open;
+}
+
+bool SdlAudioOutput::WaitForDevice() {
+    if (_deviceState == Device::Opening) {
+        while (!_openerDone.load(std::memory_order_acquire)) SDL_Delay(1);
+    }
+    return DeviceOpen();
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
-    if (_deviceState == Device::Open) Mix_HaltChannel(-1);
+    _openingHeld.store(false);
+    if (_opener.joinable()) _opener.join();  // an open under way ends first
+    const bool open = _mixer != nullptr;
+    if (open) _mixer->HaltChannel(-1);
     // Stop decoding and free the decoded chunks while the device is still
     // open; a clip someone still holds frees its chunk later, which SDL_mixer
     // allows.
+    _waiting.clear();
     ForgetClips();
-    if (_deviceState == Device::Open) Mix_CloseAudio();
+    if (open) _mixer->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -98,68 +145,99 @@ std::size_t SdlAudioOutput::BytesPerSecond() const {
            (SDL_AUDIO_BITSIZE(_device.format) / 8u);
 }
 
+SdlAudioOutput::Waiting* SdlAudioOutput::WaitingVoice(VoiceId voice) const {
+    if (voice == 0) return nullptr;
+    auto found = std::find_if(_waiting.begin(), _waiting.end(), [voice](const Waiting& w) { return w.id == voice; });
+    return found != _waiting.end() ? &*found : nullptr;
+}
+
 int SdlAudioOutput::ChannelOf(VoiceId voice) const {
-    if (voice == 0) return -1;
+    if (voice == 0 || _deviceState != Device::Open) return -1;
     auto found = _voiceChannel.find(voice);
     if (found == _voiceChannel.end()) return -1;
     const int channel = found->second;
     if (channel < 0 || channel >= static_cast<int>(_channelVoice.size()) || _channelVoice[channel] != voice) {
         return -1;
     }
-    return Mix_Playing(channel) ? channel : -1;  // a paused channel still counts as playing
+    return _mixer->Playing(channel) ? channel : -1;  // a paused channel still counts as playing
 }
 
-VoiceId SdlAudioOutput::Play(const AudioClip& clip, bool loop, float volume) {
-    const auto* samples = dynamic_cast<const ChunkSamples*>(clip.GetSamples());
-    if (!samples) return 0;  // silent, or decoded by another output
-    if (!EnsureDevice()) return 0;
+bool SdlAudioOutput::Start(VoiceId id, const AudioClip::Samples& samples, bool loop, float volume) const {
+    Mix_Chunk* chunk = static_cast<const ChunkSamples&>(samples).chunk;
     // Voices whose channel went quiet are forgotten here.
     std::erase_if(_voiceChannel, [this](const auto& entry) {
         const int channel = entry.second;
         return channel >= static_cast<int>(_channelVoice.size()) || _channelVoice[channel] != entry.first ||
-               !Mix_Playing(channel);
+               !_mixer->Playing(channel);
     });
-    int channel = Mix_PlayChannel(-1, samples->chunk, loop ? -1 : 0);
+    int channel = _mixer->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0) {
         // Every channel is busy (paused voices keep theirs): add more.
         const int more = static_cast<int>(_channelVoice.size()) * 2;
-        Mix_AllocateChannels(more);
+        _mixer->AllocateChannels(more);
         _channelVoice.resize(static_cast<std::size_t>(more), 0);
-        channel = Mix_PlayChannel(-1, samples->chunk, loop ? -1 : 0);
-        if (channel < 0) return 0;
+        channel = _mixer->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
+        if (channel < 0) return false;
     }
-    Mix_Volume(channel, MixVolume(volume));
-    const VoiceId id = NextVoiceId();
+    _mixer->Volume(channel, MixVolume(volume));
     if (channel >= static_cast<int>(_channelVoice.size())) _channelVoice.resize(static_cast<std::size_t>(channel) + 1, 0);
     _channelVoice[channel] = id;
     _voiceChannel[id] = channel;
-    return id;
+    return true;
+}
+
+VoiceId SdlAudioOutput::Play(const AudioClip& clip, bool loop, float volume) {
+    if (!dynamic_cast<const ChunkSamples*>(clip.GetSamples())) return 0;  // silent, or decoded by another output
+    if (_deviceState == Device::Closed) StartOpening();
+    TakeOpenedDevice();
+    if (_deviceState == Device::Failed) return 0;
+    const VoiceId id = NextVoiceId();
+    if (_deviceState == Device::Opening) {
+        _waiting.push_back(Waiting{id, SharedSamples(clip), loop, std::clamp(volume, 0.0f, 1.0f), false});
+        return id;
+    }
+    return Start(id, *clip.GetSamples(), loop, volume) ? id : 0;
 }
 
 void SdlAudioOutput::Pause(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    TakeOpenedDevice();
+    if (Waiting* w = WaitingVoice(voice)) w->paused = true;
+    if (const int channel = ChannelOf(voice); channel >= 0) _mixer->Pause(channel);
 }
 
 void SdlAudioOutput::Resume(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
+    TakeOpenedDevice();
+    if (Waiting* w = WaitingVoice(voice)) w->paused = false;
+    if (const int channel = ChannelOf(voice); channel >= 0) _mixer->Resume(channel);
 }
 
 void SdlAudioOutput::Stop(VoiceId voice) {
+    TakeOpenedDevice();
+    std::erase_if(_waiting, [voice](const Waiting& w) { return w.id == voice; });
     if (const int channel = ChannelOf(voice); channel >= 0) {
-        Mix_HaltChannel(channel);
+        _mixer->HaltChannel(channel);
         _channelVoice[channel] = 0;
     }
     _voiceChannel.erase(voice);
 }
 
 void SdlAudioOutput::SetVolume(VoiceId voice, float volume) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    TakeOpenedDevice();
+    if (Waiting* w = WaitingVoice(voice)) w->volume = std::clamp(volume, 0.0f, 1.0f);
+    if (const int channel = ChannelOf(voice); channel >= 0) _mixer->Volume(channel, MixVolume(volume));
 }
 
 VoiceState SdlAudioOutput::State(VoiceId voice) const {
+    TakeOpenedDevice();
+    if (const Waiting* w = WaitingVoice(voice)) {
+        // Waiting for the device: playing as far as anyone can tell, unless
+        // its clip was let go meanwhile.
+        if (w->samples.expired()) return VoiceState::Stopped;
+        return w->paused ? VoiceState::Paused : VoiceState::Playing;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return VoiceState::Stopped;
-    return Mix_Paused(channel) ? VoiceState::Paused : VoiceState::Playing;
+    return _mixer->Paused(channel) ? VoiceState::Paused : VoiceState::Playing;
 }
 
 }  // namespace platform
