@@ -33,6 +33,8 @@
 #include "ui/game/drag_select_templates.hpp"
 #include "ui/game/game_widget_templates.hpp"
 #include "ui/game/lifeline.hpp"
+#include "ui/game/lifeline_templates.hpp"
+#include "ui/game/lifeline_type.hpp"
 #include "ui/game/lifelines_manager.hpp"
 #include "ui/game/progress_list_aside_dialog.hpp"
 #include "ui/game/question_widget.hpp"
@@ -119,6 +121,25 @@ void GameView::PlaceWidgets() {
     PlaceCopy(folder + "GameTimerWidget", _timerSocket);
     // The selector's holder lays it out at the size its grid asks for.
     PlaceCopy(folder + std::string(kFireproofSummDragSelectName), _fireproofSummsDragSelectHolder);
+}
+
+void GameView::DressForRehearsal(const std::array<std::string_view, kLifelineSockets>& lifelineTypeNames) {
+    PlaceWidgets();
+    for (int i = 0; i < static_cast<int>(_answerWidgets.size()); ++i) {
+        if (AnswerWidget* widget = Widget(i)) widget->SetAsCommon();
+    }
+    const platform::TemplateRegistry& templates = platform::Runtime::Current().Templates();
+    for (std::size_t i = 0; i < kLifelineSockets; ++i) {
+        const std::optional<LifelineType> type = LifelineTypeFromName(lifelineTypeNames[i]);
+        platform::SceneObject* socket = _lifelinesSockets[i].Get();
+        std::unique_ptr<platform::SceneObject> button = type && socket ? templates.Build(LifelineTemplatePath(*type)) : nullptr;
+        if (!button) continue;  // an empty socket, as in a game
+        button->Transform().localScale = {1.0f, 1.0f};
+        kit::Place(socket->AddChild(std::move(button)), kit::Fill());
+    }
+    HideFireproofSummElements();
+    ShowQuestionElements();
+    RefreshLayout(_gameElementsHolder.Get());
 }
 
 void GameView::InstantiateLifelines() {
