@@ -8,7 +8,8 @@
 //
 // The menu warms the game's first frame from the moment the lifeline screen
 // shows (a player spends seconds there choosing lifelines and a difficulty);
-// the game warms its game-over view once its own first frames are drawn.
+// the game warms its game-over view while its end may be near (an answer
+// being judged, the stop or sponsor dialog open: seconds before it shows).
 
 #include <functional>
 #include <optional>
@@ -32,8 +33,10 @@ public:
     std::function<bool()> wanted;
     // What that screen draws, for the renderer's stage (made again when the stage changes).
     std::function<RehearsedArt(platform::Renderer&)> rehearse;
-    // Frames drawn before the rehearsal, so a scene's first frames are not made longer.
-    int framesFirst = 0;
+    // Rehearsed on this frame drawn (counting from 0) even if not wanted yet,
+    // so that the rehearsal does not lengthen the frame its screen is first
+    // wanted on (nothing: when first wanted).
+    std::optional<int> rehearseOnFrame;
 
     void Draw(const platform::UiDrawContext& context) override;
 

@@ -1,7 +1,6 @@
 #include "app/game_art_rehearsal.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,18 +29,6 @@ using platform::Affine2D;
 using platform::Rect;
 using platform::SceneObject;
 using platform::SpriteRequest;
-
-// The dry run's recorder, which also keeps what the pictures foresee.
-class Recorder : public platform::FrameSignature {
-public:
-    explicit Recorder(platform::Renderer& real) : FrameSignature(real) {}
-    void Foresee(const platform::Sprite& sprite, platform::Vec2 rasterSize) override {
-        if (sprite.Empty()) return;
-        foreseen.push_back({sprite, std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096),
-                            std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096)});
-    }
-    std::vector<SpriteRequest> foreseen;
-};
 
 Rect BoundsOf(const Affine2D& m, const Rect& r) {
     const platform::Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
@@ -113,12 +100,11 @@ RehearsedArt RehearseView(platform::Renderer& real, const std::function<void(T&)
     if (dress) dress(*component);
     canvas->Fit(real.Viewport(), real.PixelsPerPoint());
     platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*view);
-    Recorder recorder(real);
+    platform::FrameSignature recorder(real);  // a dry run: it names the sprites drawn
     recorder.BeginFrame();
     DrawDetached(*view, canvas->CanvasToPixels(), {0, 0, canvas->Size().x, canvas->Size().y}, 1.0f, std::nullopt,
                  canvas->ScaleFactor(), recorder, true);
-    Append(art.drawn, recorder.SpritesDrawn());
-    Append(art.foreseen, recorder.foreseen);
+    Append(art, recorder.SpritesDrawn());
     return art;
 }
 
@@ -140,9 +126,7 @@ RehearsedArt RehearseGameFirstFrameForAnyLifelines(platform::Renderer& real) {
     for (int first = 0; first < kLifelineTypesCount; first += 3) {
         std::array<std::string_view, 3> three{};
         for (int i = 0; i < 3 && first + i < kLifelineTypesCount; ++i) three[static_cast<std::size_t>(i)] = names[static_cast<std::size_t>(first + i)];
-        RehearsedArt one = RehearseGameFirstFrame(real, three);
-        Append(art.drawn, one.drawn);
-        Append(art.foreseen, one.foreseen);
+        Append(art, RehearseGameFirstFrame(real, three));
     }
     return art;
 }

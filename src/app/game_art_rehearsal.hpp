@@ -5,7 +5,8 @@
 // widgets and lifelines put in their places as a game's first question finds
 // them, laid out on a canvas fitted to the stage and drawn into a recorder.
 // What it gives are the sprites at exactly the raster sizes that frame asks
-// for, and the looks its pictures foresee at theirs.
+// for. (The other looks its pictures foresee are left for the screen itself
+// to foresee once it shows: made ahead they would only take memory sooner.)
 
 #include <array>
 #include <string_view>
@@ -15,10 +16,8 @@
 
 namespace sv::app {
 
-struct RehearsedArt {
-    std::vector<platform::SpriteRequest> drawn;     // as the frame's dry run names them
-    std::vector<platform::SpriteRequest> foreseen;  // other looks the pictures may switch to
-};
+// The sprites a screen draws, as a frame's dry run names them.
+using RehearsedArt = std::vector<platform::SpriteRequest>;
 
 // With these lifelines (type names) in the three sockets; `real` is the
 // renderer the game will draw with (its stage, pixel density and sprite sizes).

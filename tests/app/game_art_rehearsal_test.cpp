@@ -1,8 +1,7 @@
 // The game's first frame rehearsed on the menu names exactly the sprites, at
-// exactly the raster sizes, that the real game scene's first frame draws,
-// and the looks its answer plates foresee: so the art made ahead is the art
-// then drawn, nothing more (but the icons of lifelines not chosen) and
-// nothing missing. The game-over view's rehearsal names only what its first
+// exactly the raster sizes, that the real game scene's first frame draws: so
+// the art made ahead is the art then drawn, nothing more (but the icons of
+// lifelines not chosen) and nothing missing. The game-over view's rehearsal names only what its first
 // showing draws. Both orientations, two choices of lifelines.
 
 #include "app/game_art_rehearsal.hpp"
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <set>
 #include <string>
 #include <tuple>
@@ -37,16 +35,6 @@ Art AsSet(const std::vector<platform::SpriteRequest>& requests) {
     for (const auto& r : requests) out.emplace(r.sprite.Name(), r.width, r.height);
     return out;
 }
-
-// A dry run of a frame that also keeps what its pictures foresee.
-class FirstFrame : public platform::FrameSignature {
-public:
-    using FrameSignature::FrameSignature;
-    void Foresee(const platform::Sprite& sprite, platform::Vec2 size) override {
-        foreseen.emplace(sprite.Name(), static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
-    }
-    Art foreseen;
-};
 
 struct Case {
     bool landscape;
@@ -79,22 +67,20 @@ TEST_P(GameArtRehearsal, NamesWhatTheGamesFirstFrameDraws) {
 
     ASSERT_TRUE(rt.Runtime().LoadSceneNow(sc::GAME_SCENE_NAME));
     rt.World().RunStarts();
-    FirstFrame frame(renderer);
+    platform::FrameSignature frame(renderer);
     platform::UiSystem ui(rt.Runtime(), &frame, platform::UiSystem::Options{.drawEveryFrame = false});
     ui.Draw();
     const Art drawn = AsSet(frame.SpritesDrawn());
     ASSERT_FALSE(drawn.empty());
-    EXPECT_EQ(AsSet(chosen.drawn), drawn);
-    EXPECT_EQ(AsSet(chosen.foreseen), frame.foreseen);
+    EXPECT_EQ(AsSet(chosen), drawn);
     // Any choice: all that, and only lifeline icons besides.
-    const Art anyDrawn = AsSet(any.drawn);
+    const Art anyDrawn = AsSet(any);
     for (const auto& sprite : drawn) EXPECT_TRUE(anyDrawn.count(sprite)) << std::get<0>(sprite);
     for (const auto& [name, w, h] : anyDrawn) {
         if (!drawn.count({name, w, h})) {
             EXPECT_EQ(name.rfind("game/lifeline_", 0), 0u) << name;
         }
     }
-    EXPECT_EQ(AsSet(any.foreseen), frame.foreseen);
 }
 
 // What the game-over view's rehearsal names is all drawn by its first
@@ -117,16 +103,16 @@ TEST_P(GameArtRehearsal, NamesOnlyWhatTheGameOverViewsFirstShowingDraws) {
     ASSERT_TRUE(rt.Runtime().LoadSceneNow(sc::GAME_SCENE_NAME));
     rt.RunFrames(1);
     const RehearsedArt art = RehearseGameOverView(renderer);
-    ASSERT_TRUE(std::any_of(art.drawn.begin(), art.drawn.end(),
+    ASSERT_TRUE(std::any_of(art.begin(), art.end(),
                             [](const platform::SpriteRequest& r) { return r.sprite.Name() == "game/gameover_panel"; }));
 
     ViewsManager::Show<GameOverView>(true);
     rt.RunFrames(1);
-    FirstFrame frame(renderer);
+    platform::FrameSignature frame(renderer);
     platform::UiSystem ui(rt.Runtime(), &frame, platform::UiSystem::Options{.drawEveryFrame = false});
     ui.Draw();
     const Art drawn = AsSet(frame.SpritesDrawn());
-    for (const auto& sprite : AsSet(art.drawn)) EXPECT_TRUE(drawn.count(sprite)) << std::get<0>(sprite);
+    for (const auto& sprite : AsSet(art)) EXPECT_TRUE(drawn.count(sprite)) << std::get<0>(sprite);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -207,6 +207,7 @@ void GameView::AttachButtons() {
 // --- the signals ---------------------------------------------------------------
 
 void GameView::UpdateQuestion(const ShowQuestionSignal& signal) {
+    _judging = false;
     if (platform::Text* number = _questionNumberText.Get()) number->text = std::to_string(signal.qiestionNumber);
     const Question* question = signal.question.get();
     if (platform::Text* text = _questionText.Get()) text->text = question ? question->question : std::string();
@@ -245,6 +246,7 @@ void GameView::OnFireproofSummSelected(const OptionSelectedSignal& signal) {
 }
 
 void GameView::OnMakeSuspense(const MakeSuspenseSignal& signal) {
+    _judging = true;
     SetInteractable(false);
     if (AnswerWidget* widget = Widget(signal.suspensePushedButtonID)) widget->SuspenseAnswer();
 }
@@ -325,6 +327,7 @@ void GameView::OnRewardSponsorHelp(const RewardSponsorHelpSignal&) {
 }
 
 void GameView::OnGameTryAgain(const GameTryAgainSignal&) {
+    _judging = false;
     EnableLifelines();
     // The next game starts from the first question.
     if (platform::Text* number = _questionNumberText.Get()) number->text = std::to_string(1);

@@ -127,6 +127,9 @@ public:
     SimpleDialog* LeaveDialog() const;
     SimpleDialog* StopDialog() const;
     SimpleDialog* SponsorDialog() const;
+    // Whether the game may end within seconds: an answer is being judged
+    // (until the next question), or the stop or sponsor dialog is open.
+    bool EndMayBeNear() const { return _judging || StopDialog() || SponsorDialog(); }
 
 protected:
     void OnDestroy() override { _subscriptions.Clear(); }
@@ -163,6 +166,7 @@ private:
     // From the game's start to its stop: only then do the view's endings and
     // the sponsor's reward act.
     bool _gameRunning = false;
+    bool _judging = false;  // from a press on an answer to the next question
     Subscriptions _subscriptions;
 };
 
