@@ -30,6 +30,8 @@ constexpr std::size_t kPrepareHelpers = 3;
 // Pixels of foreseen rasters copied into textures after a frame (a 1080x1920
 // stage's half-size background is about 0.5 M).
 constexpr std::size_t kForeseenPixelsPerFrame = 400'000;
+// A frame drawn in longer than this takes none of them.
+constexpr std::chrono::milliseconds kLongFrame{8};
 
 // SDL mirrors a copy left to right and then turns it; a mirrored placement
 // names the direction of the picture's own left-to-right axis, which that
@@ -202,6 +204,7 @@ Rect SdlRenderer::Viewport() const {
 
 void SdlRenderer::BeginFrame() {
     ++_frame;
+    _frameBegan = std::chrono::steady_clock::now();
     // The whole output, as it is now: SDL keeps its own viewport from the
     // last resize event it saw, and a fullscreen switch may bring none.
     SDL_RenderSetViewport(_renderer, nullptr);
@@ -836,7 +839,9 @@ void SdlRenderer::EndFrame() {
         }
         _carried.clear();
     }
-    CollectForeseen(false);
+    // A frame that was already long (a screen coming in) is not made longer
+    // by copying what the background made: the next one takes it.
+    if (std::chrono::steady_clock::now() - _frameBegan < kLongFrame) CollectForeseen(false);
     if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {
         // Off the frame's path: NanoSVG keeps no state, so a thread of its own may fill them.
         std::vector<RasterJob> jobs = std::move(_foreseenMissing);

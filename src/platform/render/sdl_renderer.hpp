@@ -5,6 +5,7 @@
 // label and version, CPU pictures in streaming textures, magenta boxes for
 // what is missing.
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -179,6 +180,7 @@ private:
     std::vector<RasterJob> _foreseenMissing;
     std::future<std::vector<RasterJob>> _foreseenBatch;
     std::deque<RasterJob> _foreseenMade;  // made, not yet in textures
+    std::chrono::steady_clock::time_point _frameBegan;
     // By key, the frame it was last foreseen on (0: the scene that wanted it
     // has gone, and it is let go when made).
     std::unordered_map<std::string, std::uint64_t> _foreseenInFlight;
