@@ -31,7 +31,9 @@
 #include "platform/scene/scene_manager.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "ui/common/dialog_manager.hpp"
+#include "ui/common/views_manager.hpp"
 #include "ui/game/progress_list_aside_dialog.hpp"
+#include "ui/menu/select_lifelines_view.hpp"
 #include "ui_bench_support.hpp"
 
 namespace {
@@ -111,8 +113,9 @@ void AnswerReveals(benchmark::State& state, Runtime& rt, UiSystem& ui, const std
 
 // Each iteration: a fresh game scene (not timed), a wrong answer on the
 // first question, and every frame until the game-over view stands behind
-// the house ad. The first iteration shows the game-over view for the first
-// time; the later ones find its art already made.
+// the house ad. Each game-over view shown is the first of its game scene
+// (its art made during the game, from the game's third frame, by the scene's
+// warmer); "first_" is the first of the run, "later_" the others.
 void LostToGameOver(benchmark::State& state, Runtime& rt, UiSystem& ui, const std::function<void()>& frame) {
     bench_support::FrameStats first, later;
     bool isFirst = true;
@@ -156,15 +159,24 @@ void SideDialogSlides(benchmark::State& state, Runtime& rt, const std::function<
     times.Report(state);
 }
 
-// Each iteration: the menu scene standing (not timed), then the game scene
-// asked for as the menu asks, timed to the end of its first frame. The first
-// switch rasterises the game's art; the later ones find it made.
+// Each iteration: the menu scene standing (not timed): half a second of the
+// start screen, then one second of the lifeline screen, which a player
+// reaches after choosing a collection and where a player spends seconds
+// choosing three lifelines and a difficulty (one second is what is modelled).
+// Then the game scene asked for as the menu asks, timed to the end of its
+// first frame. The menu's frames on the lifeline screen are timed too, its
+// first (the screen coming in) apart from the ones after it (menu_idle_): a
+// game's art made meanwhile must not slow them.
 void MenuToGame(benchmark::State& state, Runtime& rt, const std::function<void()>& frame) {
     double slowest = 0, cpuSlowest = 0, first = -1, cpuFirst = -1;
+    bench_support::FrameStats menuFirst, menuIdle;
     for (auto _ : state) {
         state.PauseTiming();
         rt.LoadSceneNow(sc::MENU_SCENE_NAME);
         for (int i = 0; i < 30; ++i) frame();
+        sv::ViewsManager::Show<sv::SelectLifelinesView>(false);
+        menuFirst.Time(frame);
+        for (int i = 1; i < 60; ++i) menuIdle.Time(frame);
         state.ResumeTiming();
         const auto start = Clock::now();
         const double cpuStart = ThreadCpuMs();
@@ -193,6 +205,8 @@ void MenuToGame(benchmark::State& state, Runtime& rt, const std::function<void()
     state.counters["first_cpu_ms"] = cpuFirst;
     state.counters["later_slowest_ms"] = slowest;
     state.counters["later_slowest_cpu_ms"] = cpuSlowest;
+    menuFirst.Report(state, "menu_first_");
+    menuIdle.Report(state, "menu_idle_");
 }
 
 using Case = void (*)(benchmark::State&, Runtime&, UiSystem&, const std::function<void()>&);

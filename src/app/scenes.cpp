@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "app/art_warmer.hpp"
 #include "app/gui_holder_builder.hpp"
 #include "app/screen_table.hpp"
 
@@ -47,6 +48,7 @@ void BuildMenu(platform::World& world) {
     root._adsController = &BuildComponent<AdsController>(world, "AdsController");
     root._gameServicesManager = &BuildComponent<GameServicesManager>(world, "GameServicesManager");
     root.assetGameThemeDataLoader = &BuildComponent<AssetGameThemeDataLoader>(world, "AssetGameThemeDataLoader");
+    BuildGameArtWarmer(world);
     SceneFade::Build(world);
 }
 
@@ -68,6 +70,7 @@ void BuildGame(platform::World& world) {
     root.assetGameThemeDataLoader = &BuildComponent<AssetGameThemeDataLoader>(world, "AssetGameThemeDataLoader");
     root._assetLevelLoader = &BuildComponent<AssetLevelLoader>(world, "AssetLevelLoader");
     root._assetFriendsLoader = &BuildComponent<AssetFriendsLoader>(world, "AssetFriendsLoader");
+    BuildGameOverArtWarmer(world);
     SceneFade::Build(world);
 }
 

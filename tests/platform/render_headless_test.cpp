@@ -534,6 +534,38 @@ TEST_F(HeadlessRendererTest, AForeseenLookIsMadeInTheBackgroundAndKeptUntilItIsS
     EXPECT_EQ(renderer->CachedSpriteTextures(), 0u);
 }
 
+// A scene change keeps what the new scene's first frame draws and what was
+// foreseen for it on the last frame; everything else goes at once, and what
+// was kept but neither drawn nor foreseen on that first frame goes after it.
+TEST_F(HeadlessRendererTest, ASceneChangeKeepsOnlyWhatTheNewSceneDrawsOrWasMadeAheadFor) {
+    std::ofstream(Art() / "disc.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+                                      << R"(<circle cx="20" cy="20" r="20" fill="#c04020"/></svg>)";
+    const Color white{255, 255, 255, 255};
+    for (int frame = 0; frame < 30; ++frame) {  // the old scene: a square and a disc drawn, two looks foreseen
+        renderer->BeginFrame();
+        renderer->DrawSprite(Sprite("square"), At(40, 40, 40, 40), {40, 40}, white);
+        renderer->DrawSprite(Sprite("disc"), At(120, 40, 30, 30), {30, 30}, white);
+        renderer->Foresee(Sprite("disc"), {60, 60});    // made ahead, and drawn by the new scene
+        renderer->Foresee(Sprite("square"), {50, 50});  // made ahead, but the new scene does not draw it
+        renderer->EndFrame();
+    }
+    ASSERT_EQ(renderer->CachedSpriteTextures(), 4u);
+    const std::uint64_t made = renderer->Stats().spriteRasterisations;
+    renderer->DropCachedTexturesForNewScene({{Sprite("square"), 40, 40}});
+    EXPECT_EQ(renderer->CachedSpriteTextures(), 3u) << "the small disc goes at once";
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(40, 40, 40, 40), {40, 40}, white);
+    renderer->DrawSprite(Sprite("disc"), At(120, 120, 60, 60), {60, 60}, white);
+    renderer->EndFrame();
+    EXPECT_EQ(renderer->Stats().spriteRasterisations, made) << "both were kept";
+    EXPECT_EQ(renderer->CachedSpriteTextures(), 2u) << "the unused look went after the first frame";
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    Picture shot(Shot());
+    EXPECT_TRUE(Near(shot.At(40, 40), {0x20, 0xC0, 0x40, 255}));
+    EXPECT_TRUE(Near(shot.At(120, 120), {0xC0, 0x40, 0x20, 255}));
+}
+
 // A picture wholly off the stage (a side panel before it slides in) costs no
 // raster; one that reaches onto it by a pixel is made and drawn.
 TEST_F(HeadlessRendererTest, APictureOffTheStageIsNotRasterisedUntilItComesOn) {

@@ -182,6 +182,25 @@ TEST(GameView, FiftyFiftyThenTheShieldMarkTheAnswersAndAShieldedMistakeOpensThem
     EXPECT_EQ(view._questionNumberText->text, "2");
 }
 
+// The game-over view's art is made only while the game may end within
+// seconds, so a game left for the menu never holds it.
+TEST(GameView, TheEndMayBeNearWhileAnAnswerIsJudgedOrTheStopDialogIsOpen) {
+    Stage stage;
+    sv::GameView& view = stage.View();
+    EXPECT_FALSE(view.EndMayBeNear()) << "a question open";
+    ASSERT_TRUE(stage.Click("name=ExitGameWithMoneyButton"));
+    stage.Advance(0.9);
+    EXPECT_TRUE(view.EndMayBeNear()) << "the stop dialog open";
+    ASSERT_TRUE(stage.Click("name=NoButton"));
+    stage.Advance(1.2);
+    EXPECT_FALSE(view.EndMayBeNear()) << "the stop dialog declined";
+    ASSERT_TRUE(stage.Click("name=AnswerWidget" + std::to_string(stage.Right())));
+    EXPECT_TRUE(view.EndMayBeNear()) << "an answer being judged";
+    stage.Advance(4.45);
+    ASSERT_EQ(view._questionNumberText->text, "2");
+    EXPECT_FALSE(view.EndMayBeNear()) << "the next question open";
+}
+
 TEST(GameView, ARiskyGameChoosesItsFireproofRungOnTheSelectorBeforeTheFirstQuestion) {
     Stage stage({.hardness = "RiskyGame"});
     sv::GameView& view = stage.View();

@@ -111,6 +111,14 @@ public:
     // Lets every cached texture go now (a scene has gone, and what it drew
     // will not be drawn again); what is drawn next is made anew.
     virtual void DropCachedTextures() {}
+    // A scene has gone and another comes: every cached texture goes but the
+    // sprites the new scene's first frame draws (`firstFrame`, its dry run)
+    // and those foreseen on the last frame drawn (made ahead for it); of
+    // those, what the first frame neither draws nor foresees goes after it.
+    virtual void DropCachedTexturesForNewScene(const std::vector<SpriteRequest>& firstFrame) {
+        (void)firstFrame;
+        DropCachedTextures();
+    }
 
     // The sprite's own size (an SVG's width and height, a PNG's pixels);
     // nothing when the file is missing or does not decode.

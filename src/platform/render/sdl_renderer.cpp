@@ -27,6 +27,11 @@ namespace {
 constexpr std::uint64_t kEvictAfterFrames = 300;
 // Threads besides the caller's that rasterise a frame's new sprites.
 constexpr std::size_t kPrepareHelpers = 3;
+// Pixels of foreseen rasters copied into textures after a frame (a 1080x1920
+// stage's half-size background is about 0.5 M).
+constexpr std::size_t kForeseenPixelsPerFrame = 400'000;
+// A frame drawn in longer than this takes none of them.
+constexpr std::chrono::milliseconds kLongFrame{8};
 
 // SDL mirrors a copy left to right and then turns it; a mirrored placement
 // names the direction of the picture's own left-to-right axis, which that
@@ -121,8 +126,12 @@ void SdlRenderer::DropTextures() {
     if (_foreseenBatch.valid()) {
         for (RasterJob& j : _foreseenBatch.get()) SDL_FreeSurface(j.surface);
     }
+    for (RasterJob& j : _foreseenMade) SDL_FreeSurface(j.surface);
+    _foreseenMade.clear();
     _foreseenInFlight.clear();
     _foreseenMissing.clear();
+    _carried.clear();
+    _dropUnusedCarried = false;
     for (auto& [key, entry] : _sprites) SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : _textTextures) SDL_DestroyTexture(entry.texture);
     _sprites.clear();
@@ -135,6 +144,38 @@ void SdlRenderer::DropTextures() {
     }
     _stretched.clear();
     _streaming.Clear();
+}
+
+void SdlRenderer::DropCachedTexturesForNewScene(const std::vector<SpriteRequest>& firstFrame) {
+    std::unordered_set<std::string> drawn;
+    for (const SpriteRequest& r : firstFrame) {
+        // Its key whichever file it comes from (an SVG has one per size).
+        drawn.insert(SpriteKey(r.sprite.Name(), true, r.width, r.height));
+        drawn.insert(SpriteKey(r.sprite.Name(), false, r.width, r.height));
+    }
+    _carried.clear();
+    for (auto it = _sprites.begin(); it != _sprites.end();) {
+        if (drawn.count(it->first) || (it->second.foreseenFrame != 0 && it->second.foreseenFrame == _frame)) {
+            _carried.push_back(it->first);
+            ++it;
+        } else {
+            DestroyTexture(it->second.texture);
+            it = _sprites.erase(it);
+        }
+    }
+    _dropUnusedCarried = true;
+    // Labels and CPU pictures belong to their scene's objects: none comes back.
+    for (auto& [key, entry] : _textTextures) DestroyTexture(entry.texture);
+    _texts.clear();
+    _textTextures.clear();
+    _streaming.Clear();
+    // Foreseen again by the new scene if it wants them. Of what is being
+    // made, what was foreseen on the last frame (made ahead for the new
+    // scene) is kept when done; the rest was the old scene's.
+    _foreseenMissing.clear();
+    for (auto& [key, foreseen] : _foreseenInFlight) {
+        if (foreseen != _frame) foreseen = 0;
+    }
 }
 
 void SdlRenderer::Retarget(SDL_Renderer* renderer) {
@@ -163,6 +204,7 @@ Rect SdlRenderer::Viewport() const {
 
 void SdlRenderer::BeginFrame() {
     ++_frame;
+    _frameBegan = std::chrono::steady_clock::now();
     // The whole output, as it is now: SDL keeps its own viewport from the
     // last resize event it saw, and a fullscreen switch may bring none.
     SDL_RenderSetViewport(_renderer, nullptr);
@@ -462,6 +504,11 @@ SDL_Texture* SdlRenderer::CacheSprite(const std::string& key, const std::string&
 }
 
 void SdlRenderer::Prepare(const std::vector<SpriteRequest>& requests) {
+    // What the background is making for this frame is waited for, not made twice.
+    if (!_foreseenInFlight.empty() && std::any_of(requests.begin(), requests.end(), [this](const SpriteRequest& r) {
+            return _foreseenInFlight.count(SpriteKey(r.sprite.Name(), true, r.width, r.height)) != 0;
+        }))
+        CollectForeseen(true);
     std::vector<RasterJob> jobs;
     for (const SpriteRequest& r : requests) {
         std::optional<RasterJob> job = JobFor(r.sprite, r.width, r.height);
@@ -497,13 +544,19 @@ void SdlRenderer::Foresee(const Sprite& sprite, Vec2 rasterSize) {
     const int w = std::clamp(static_cast<int>(std::lround(rasterSize.x)), 1, 4096);
     const int h = std::clamp(static_cast<int>(std::lround(rasterSize.y)), 1, 4096);
     // Only an SVG has a raster per size (and only an SVG is made ahead).
-    if (auto it = _sprites.find(SpriteKey(sprite.Name(), true, w, h)); it != _sprites.end()) {
+    const std::string key = SpriteKey(sprite.Name(), true, w, h);
+    if (auto it = _sprites.find(key); it != _sprites.end()) {
         it->second.lastFrame = _frame;
+        it->second.foreseenFrame = _frame;
+        return;
+    }
+    if (auto it = _foreseenInFlight.find(key); it != _foreseenInFlight.end()) {
+        it->second = _frame;
         return;
     }
     if (_foreseenMissing.size() >= 64) return;  // the rest when these are made
     std::optional<RasterJob> job = JobFor(sprite, w, h);
-    if (!job || _foreseenInFlight.count(job->key)) return;
+    if (!job) return;
     if (std::any_of(_foreseenMissing.begin(), _foreseenMissing.end(), [&](const RasterJob& j) { return j.key == job->key; }))
         return;
     _foreseenMissing.push_back(std::move(*job));
@@ -520,17 +573,28 @@ std::optional<SdlRenderer::RasterJob> SdlRenderer::JobFor(const Sprite& sprite, 
 }
 
 void SdlRenderer::CollectForeseen(bool wait) {
-    if (!_foreseenBatch.valid()) return;
-    if (!wait && _foreseenBatch.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    std::vector<RasterJob> made = _foreseenBatch.get();
-    _foreseenInFlight.clear();
-    for (RasterJob& j : made) {
+    if (_foreseenBatch.valid() && (wait || _foreseenBatch.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        for (RasterJob& j : _foreseenBatch.get()) _foreseenMade.push_back(std::move(j));
+    }
+    // Uploaded a few at a time after a frame, so a big batch (a coming
+    // scene's art) is not all copied into textures during one frame; a draw
+    // that needs one takes them all at once.
+    std::size_t pixels = 0;
+    while (!_foreseenMade.empty() && (wait || pixels < kForeseenPixelsPerFrame)) {
+        RasterJob j = std::move(_foreseenMade.front());
+        _foreseenMade.pop_front();
+        const auto flight = _foreseenInFlight.find(j.key);
+        const bool wanted = flight != _foreseenInFlight.end() && flight->second != 0;
+        if (flight != _foreseenInFlight.end()) _foreseenInFlight.erase(flight);
         if (!j.surface) {
             ReportMissing(j.name, "refused (" + j.file.filename().string() + " " + j.error + ")");
-        } else if (_sprites.count(j.key)) {
-            SDL_FreeSurface(j.surface);  // drawn (and made) meanwhile
-        } else {
-            CacheSprite(j.key, j.name, j.surface);
+            continue;
+        }
+        pixels += static_cast<std::size_t>(j.surface->w) * static_cast<std::size_t>(j.surface->h);
+        if (!wanted || _sprites.count(j.key)) {
+            SDL_FreeSurface(j.surface);  // for a scene that has gone, or drawn (and made) meanwhile
+        } else if (CacheSprite(j.key, j.name, j.surface)) {
+            _sprites[j.key].foreseenFrame = _frame;
         }
     }
 }
@@ -766,14 +830,26 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
 
 void SdlRenderer::EndFrame() {
     _streaming.EndFrame(kEvictAfterFrames);
-    CollectForeseen(false);
+    if (std::exchange(_dropUnusedCarried, false)) {
+        for (const std::string& key : _carried) {
+            auto it = _sprites.find(key);
+            if (it == _sprites.end() || it->second.lastFrame == _frame) continue;
+            DestroyTexture(it->second.texture);
+            _sprites.erase(it);
+        }
+        _carried.clear();
+    }
+    // A frame that was already long (a screen coming in) is not made longer
+    // by copying what the background made: the next one takes it.
+    if (std::chrono::steady_clock::now() - _frameBegan < kLongFrame) CollectForeseen(false);
     if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {
         // Off the frame's path: NanoSVG keeps no state, so a thread of its own may fill them.
         std::vector<RasterJob> jobs = std::move(_foreseenMissing);
         _foreseenMissing.clear();
-        for (const RasterJob& j : jobs) _foreseenInFlight.insert(j.key);
+        for (const RasterJob& j : jobs) _foreseenInFlight.insert_or_assign(j.key, _frame);
         _foreseenBatch = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-            for (RasterJob& j : jobs) j.surface = SpriteFiles::Load(j.file, j.width, j.height, j.error);
+            for (RasterJob& j : jobs)
+                j.surface = AtAskedSize(SpriteFiles::Load(j.file, j.width, j.height, j.error), j.width, j.height);
             return std::move(jobs);
         });
     }

@@ -5,7 +5,9 @@
 // label and version, CPU pictures in streaming textures, magenta boxes for
 // what is missing.
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -54,6 +56,7 @@ public:
     void LimitDrawingTo(const std::optional<Rect>& area) override;
     void EndFrame() override;
     void DropCachedTextures() override { DropTextures(); }
+    void DropCachedTexturesForNewScene(const std::vector<SpriteRequest>& firstFrame) override;
     // Rasterises the SVG sprites not yet cached on a few threads at once.
     void Prepare(const std::vector<SpriteRequest>& requests) override;
     // A foreseen SVG's raster is made on a thread of its own after the frame
@@ -97,7 +100,12 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         std::uint64_t lastFrame = 0;
+        std::uint64_t foreseenFrame = 0;  // when it was last foreseen
     };
+    // Sprite keys kept across a scene change, to be let go after the new
+    // scene's first frame unless it drew or foresaw them.
+    std::vector<std::string> _carried;
+    bool _dropUnusedCarried = false;
     SDL_Texture* SpriteTexture(const Sprite& sprite, int width, int height);
     // The cache key of an SVG sprite's raster (a PNG has one whatever its size).
     static std::string SpriteKey(const std::string& name, bool svg, int width, int height);
@@ -112,7 +120,8 @@ private:
     };
     // The job for an SVG sprite at a size not cached yet (nothing otherwise).
     std::optional<RasterJob> JobFor(const Sprite& sprite, int width, int height);
-    // Caches what the background made (waiting for it when `wait`).
+    // Caches what the background made: after a frame a few, or (`wait`,
+    // a draw needs one being made) all of it, waiting for the batch.
     void CollectForeseen(bool wait);
     SDL_Texture* RasteriseText(const TextRaster& raster);
     void Copy(SDL_Texture* texture, const Placement& where);
@@ -170,7 +179,11 @@ private:
     // made in the background (one at a time) with the keys it holds.
     std::vector<RasterJob> _foreseenMissing;
     std::future<std::vector<RasterJob>> _foreseenBatch;
-    std::unordered_set<std::string> _foreseenInFlight;
+    std::deque<RasterJob> _foreseenMade;  // made, not yet in textures
+    std::chrono::steady_clock::time_point _frameBegan;
+    // By key, the frame it was last foreseen on (0: the scene that wanted it
+    // has gone, and it is let go when made).
+    std::unordered_map<std::string, std::uint64_t> _foreseenInFlight;
 };
 
 }  // namespace platform

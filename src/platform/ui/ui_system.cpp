@@ -112,19 +112,25 @@ void UiSystem::RenderFrame() {
     _stale = true;  // the frame's updates and routines may have changed anything
     _drewLastFrame = false;
     if (!_renderer || !_options.drawEveryFrame) return;
-    bool sceneStarts = false;
+    bool sceneStarts = false, sceneChanged = false;
     if (const int loaded = _runtime.Scenes().LoadCount(); loaded != _scenesLoaded) {
-        // A new scene: the old one's textures go before the new one's are made.
-        if (_scenesLoaded > 0) _renderer->DropCachedTextures();
+        sceneChanged = _scenesLoaded > 0;
         _scenesLoaded = loaded;
         sceneStarts = true;
     }
     Refresh();
+    // A new scene: the old one's textures go before the new one's are made,
+    // but for what its first frame draws (named by a dry run) and what was
+    // made ahead for it.
+    auto dropOldScene = [&] {
+        if (sceneChanged) _renderer->DropCachedTexturesForNewScene(_signature->SpritesDrawn());
+    };
     if (_options.skipUnchangedFrames) {
         // A dry run through the frame tells whether it differs from the last
         // one drawn; a screenshot needs a frame drawn, changed or not.
         if (!_signature) _signature = std::make_unique<FrameSignature>(*_renderer);
         DrawInto(*_signature);
+        dropOldScene();
         const std::uint64_t now = _signature->Value();
         const bool whole = _mustDraw || _shotRequest.has_value();
         if (!whole && _lastDrawn == now) return;
@@ -152,6 +158,7 @@ void UiSystem::RenderFrame() {
             // them, so the renderer can make them side by side.
             if (!_signature) _signature = std::make_unique<FrameSignature>(*_renderer);
             DrawInto(*_signature);
+            dropOldScene();
             _renderer->Prepare(_signature->SpritesDrawn());
         }
         DrawInto(*_renderer);

@@ -33,6 +33,8 @@
 #include "ui/game/drag_select_templates.hpp"
 #include "ui/game/game_widget_templates.hpp"
 #include "ui/game/lifeline.hpp"
+#include "ui/game/lifeline_templates.hpp"
+#include "ui/game/lifeline_type.hpp"
 #include "ui/game/lifelines_manager.hpp"
 #include "ui/game/progress_list_aside_dialog.hpp"
 #include "ui/game/question_widget.hpp"
@@ -121,6 +123,25 @@ void GameView::PlaceWidgets() {
     PlaceCopy(folder + std::string(kFireproofSummDragSelectName), _fireproofSummsDragSelectHolder);
 }
 
+void GameView::DressForRehearsal(const std::array<std::string_view, kLifelineSockets>& lifelineTypeNames) {
+    PlaceWidgets();
+    for (int i = 0; i < static_cast<int>(_answerWidgets.size()); ++i) {
+        if (AnswerWidget* widget = Widget(i)) widget->SetAsCommon();
+    }
+    const platform::TemplateRegistry& templates = platform::Runtime::Current().Templates();
+    for (std::size_t i = 0; i < kLifelineSockets; ++i) {
+        const std::optional<LifelineType> type = LifelineTypeFromName(lifelineTypeNames[i]);
+        platform::SceneObject* socket = _lifelinesSockets[i].Get();
+        std::unique_ptr<platform::SceneObject> button = type && socket ? templates.Build(LifelineTemplatePath(*type)) : nullptr;
+        if (!button) continue;  // an empty socket, as in a game
+        button->Transform().localScale = {1.0f, 1.0f};
+        kit::Place(socket->AddChild(std::move(button)), kit::Fill());
+    }
+    HideFireproofSummElements();
+    ShowQuestionElements();
+    RefreshLayout(_gameElementsHolder.Get());
+}
+
 void GameView::InstantiateLifelines() {
     LifelinesManager* manager = LifelinesManager::Instance();
     platform::KeyValueStore& prefs = platform::Runtime::Current().Prefs();
@@ -186,6 +207,7 @@ void GameView::AttachButtons() {
 // --- the signals ---------------------------------------------------------------
 
 void GameView::UpdateQuestion(const ShowQuestionSignal& signal) {
+    _judging = false;
     if (platform::Text* number = _questionNumberText.Get()) number->text = std::to_string(signal.qiestionNumber);
     const Question* question = signal.question.get();
     if (platform::Text* text = _questionText.Get()) text->text = question ? question->question : std::string();
@@ -224,6 +246,7 @@ void GameView::OnFireproofSummSelected(const OptionSelectedSignal& signal) {
 }
 
 void GameView::OnMakeSuspense(const MakeSuspenseSignal& signal) {
+    _judging = true;
     SetInteractable(false);
     if (AnswerWidget* widget = Widget(signal.suspensePushedButtonID)) widget->SuspenseAnswer();
 }
@@ -304,6 +327,7 @@ void GameView::OnRewardSponsorHelp(const RewardSponsorHelpSignal&) {
 }
 
 void GameView::OnGameTryAgain(const GameTryAgainSignal&) {
+    _judging = false;
     EnableLifelines();
     // The next game starts from the first question.
     if (platform::Text* number = _questionNumberText.Get()) number->text = std::to_string(1);

@@ -32,6 +32,7 @@
 // answers, the timer, the selector and the three lifeline buttons there.
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "core/subscriptions.hpp"
@@ -97,6 +98,12 @@ public:
     std::array<platform::WeakRef<Lifeline>, kLifelineSockets> _lifelines{};
 
     void Init() override;
+    // The view as a game's first question finds it, put together without a
+    // game on a copy that never wakes (nothing subscribed, nothing started):
+    // its widgets in their places, these lifelines (type names) in their
+    // sockets, the question and answers showing. The menu lays such a copy
+    // out and draws it into a recorder, to have the game's art made ahead.
+    void DressForRehearsal(const std::array<std::string_view, kLifelineSockets>& lifelineTypeNames);
 
     // The reactions to the game's signals.
     void UpdateQuestion(const ShowQuestionSignal& signal);
@@ -120,6 +127,9 @@ public:
     SimpleDialog* LeaveDialog() const;
     SimpleDialog* StopDialog() const;
     SimpleDialog* SponsorDialog() const;
+    // Whether the game may end within seconds: an answer is being judged
+    // (until the next question), or the stop or sponsor dialog is open.
+    bool EndMayBeNear() const { return _judging || StopDialog() || SponsorDialog(); }
 
 protected:
     void OnDestroy() override { _subscriptions.Clear(); }
@@ -156,6 +166,7 @@ private:
     // From the game's start to its stop: only then do the view's endings and
     // the sponsor's reward act.
     bool _gameRunning = false;
+    bool _judging = false;  // from a press on an answer to the next question
     Subscriptions _subscriptions;
 };
 
