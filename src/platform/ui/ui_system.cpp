@@ -128,10 +128,10 @@ void UiSystem::RenderFrame() {
         const std::uint64_t now = _signature->Value();
         const bool whole = _mustDraw || _shotRequest.has_value();
         if (!whole && _lastDrawn == now) return;
-        std::optional<Rect> area;  // nothing: the whole output
+        std::vector<Rect> areas;  // none: the whole output
         if (_options.redrawOnlyChanges && !whole && _lastDrawn && _lastFrame == _signature->Frame()) {
-            area = ChangedArea(_lastCalls, _signature->Calls());
-            if (area && area->Empty()) {
+            if (auto changed = ChangedAreas(_lastCalls, _signature->Calls())) areas = std::move(*changed);
+            if (areas.empty()) {
                 // What differs touches no pixel: the picture shown stays right.
                 _lastDrawn = now;
                 _lastCalls = _signature->Calls();
@@ -142,10 +142,23 @@ void UiSystem::RenderFrame() {
         _lastFrame = _signature->Frame();
         if (_options.redrawOnlyChanges) _lastCalls = _signature->Calls();
         _renderer->Prepare(_signature->SpritesDrawn());
-        _renderer->LimitDrawingTo(area);
-        DrawInto(*_renderer);
-        _renderer->LimitDrawingTo(std::nullopt);
-        _lastArea = area;
+        if (areas.empty()) {
+            DrawInto(*_renderer);
+            _lastArea.reset();
+        } else {
+            // Each changed area on its own: the calls wholly outside it are skipped.
+            Rect bounding = areas.front();
+            for (const Rect& area : areas) {
+                _renderer->LimitDrawingTo(area);
+                DrawInto(*_renderer);
+                const float x0 = std::min(bounding.x, area.x), y0 = std::min(bounding.y, area.y);
+                bounding = {x0, y0, std::max(bounding.xMax(), area.xMax()) - x0,
+                            std::max(bounding.yMax(), area.yMax()) - y0};
+            }
+            _renderer->LimitDrawingTo(std::nullopt);
+            _lastArea = bounding;
+        }
+        _lastAreas = std::move(areas);
     } else {
         if (sceneStarts) {
             // A scene's first frame draws many new pictures: a dry run names
@@ -156,6 +169,7 @@ void UiSystem::RenderFrame() {
         }
         DrawInto(*_renderer);
         _lastArea.reset();
+        _lastAreas.clear();
     }
     _drewLastFrame = true;
     _mustDraw = false;

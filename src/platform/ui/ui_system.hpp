@@ -143,9 +143,12 @@ public:
     void Invalidate() { _mustDraw = true; }
     // The last frame was drawn into the renderer (so it is there to present).
     bool DrewLastFrame() const { return _drewLastFrame; }
-    // Where it was drawn: the area it was limited to (redrawOnlyChanges), or
-    // nothing when it was drawn whole.
+    // Where it was drawn: the rectangle holding the areas it was limited to
+    // (redrawOnlyChanges), or nothing when it was drawn whole.
     const std::optional<Rect>& LastDrawnArea() const { return _lastArea; }
+    // The areas themselves, each drawn on its own (none: drawn whole), for a
+    // window that shows a rectangle at a time.
+    const std::vector<Rect>& LastDrawnAreas() const { return _lastAreas; }
 
     static std::string PathOf(const SceneObject& object);
 
@@ -197,6 +200,7 @@ private:
     int _scenesLoaded = 0;  // the scene manager's load count at the last frame drawn
     bool _drewLastFrame = false;
     std::optional<Rect> _lastArea;
+    std::vector<Rect> _lastAreas;
     std::optional<std::filesystem::path> _shotRequest;
     std::optional<std::pair<bool, std::string>> _shotResult;
 };
