@@ -135,6 +135,7 @@ void SdlRenderer::DropTextures() {
     }
     _stretched.clear();
     _streaming.Clear();
+    _layers.clear();
 }
 
 void SdlRenderer::Retarget(SDL_Renderer* renderer) {

@@ -59,6 +59,17 @@ public:
     // A foreseen SVG's raster is made on a thread of its own after the frame
     // (EndFrame) and, once made, kept as if it were drawn.
     void Foresee(const Sprite& sprite, Vec2 rasterSize) override;
+    // Off screen only (sdl_layers.cpp): a layer is drawn in a corner of the
+    // surface itself, put aside and put back, so every fast path draws it
+    // as it draws the frame.
+    bool SupportsLayers() const override { return SoftwareTarget() != nullptr; }
+    bool HasLayer(std::uint64_t key, std::uint64_t version) const override;
+    int LayerRowsMade(std::uint64_t key, std::uint64_t version) const override;
+    std::optional<Vec2> BeginLayer(std::uint64_t key, std::uint64_t version, int width, int height, int firstRow,
+                                   int rows) override;
+    void EndLayer() override;
+    void DrawLayer(std::uint64_t key, int x, int y) override;
+    std::size_t CachedLayers() const { return _layers.size(); }
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
     std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
     bool SavePng(const std::filesystem::path& file, std::string& error) override;
@@ -171,6 +182,29 @@ private:
     std::vector<RasterJob> _foreseenMissing;
     std::future<std::vector<RasterJob>> _foreseenBatch;
     std::unordered_set<std::string> _foreseenInFlight;
+    // Layers (sdl_layers.cpp): premultiplied ARGB pictures by key, the last
+    // whole one and the one being made.
+    struct LayerPicture {
+        std::vector<std::uint32_t> pixels;  // rows of `width`
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        int rowsMade = 0;
+    };
+    struct Layer {
+        std::optional<LayerPicture> whole, making;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, Layer> _layers;
+    // The band being drawn: its layer, its place on the surface, the
+    // surface's pixels it covers put aside meanwhile, and the limit it suspends.
+    struct LayerInProgress {
+        std::uint64_t key = 0;
+        int x = 0, y = 0, width = 0, firstRow = 0, rows = 0;
+        std::vector<std::uint32_t> underneath;
+        std::optional<Rect> limit;
+    };
+    std::optional<LayerInProgress> _layerInProgress;
 };
 
 }  // namespace platform

@@ -49,6 +49,7 @@ struct UiNode {
     bool blocksRaycasts = true;
     bool raycastTarget = false;
     float canvasScale = 1.0f;
+    std::size_t end = 0;    // one past its last descendant in the node list
 };
 
 // What the automation's `ui` lists: a visible element in window points.
@@ -173,6 +174,11 @@ private:
     void Scroll(const InputEvent& e);
     void KeyDown(Key key);
     void DrawInto(Renderer& renderer);
+    // Draws one node's graphics with its transform to output pixels.
+    static void DrawNode(Renderer& renderer, const UiNode& node, const Affine2D& toPixels);
+    // Draws the subtree of a CachedPicture at _nodes[index] through a layer
+    // when it stays the same; false: it is to be drawn part by part.
+    bool DrawCached(Renderer& renderer, std::size_t index);
     void RenderFrame();
     bool Reachable(const UiNode& node) const;
     // The control of a node that Tab may stop on, or null.
@@ -203,6 +209,17 @@ private:
     std::vector<Rect> _lastAreas;
     std::optional<std::filesystem::path> _shotRequest;
     std::optional<std::pair<bool, std::string>> _shotResult;
+    // CachedPicture subtrees: what each drew when last seen (in its own
+    // pixels, so a move alone changes nothing) and where.
+    struct LayerState {
+        std::uint64_t content = 0;  // the subtree's draw calls, relative to its anchor
+        Vec2 anchor{};              // where its own origin was, in output pixels
+        std::uint64_t pass = 0;     // the draw pass it was last seen in
+    };
+    std::map<const SceneObject*, LayerState> _layers;
+    std::uint64_t _layerPass = 0;
+    std::uint64_t _layerMadeInPass = 0;  // the last pass a layer was made in
+    std::unique_ptr<FrameSignature> _layerRecorder;
 };
 
 }  // namespace platform
