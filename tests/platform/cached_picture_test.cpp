@@ -1,15 +1,21 @@
-// A CachedPicture subtree off screen: drawn part by part while it stands (the
-// frame is the same as without it), drawn from its picture while it slides,
-// and never from a picture older than what it now holds.
+// A CachedPicture subtree off screen: standing, its pixels are put back as
+// it left them (the frame is the same as without it); sliding, it is drawn
+// from its picture; and never from a picture older than what it now holds or
+// what lies beneath it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "platform/render/headless/headless_renderer.hpp"
 #include "platform/render/layer_composite.hpp"
@@ -50,6 +56,31 @@ public:
     bool SupportsLayers() const override { return false; }
 };
 
+// The largest difference of a colour channel between two PNGs of one size
+// (256: they cannot be read or differ in size).
+int MaxDifference(const std::filesystem::path& a, const std::filesystem::path& b) {
+    SDL_Surface* rawA = IMG_Load(a.c_str());
+    SDL_Surface* rawB = IMG_Load(b.c_str());
+    SDL_Surface* sa = rawA ? SDL_ConvertSurfaceFormat(rawA, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* sb = rawB ? SDL_ConvertSurfaceFormat(rawB, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    int most = 256;
+    if (sa && sb && sa->w == sb->w && sa->h == sb->h) {
+        most = 0;
+        for (int y = 0; y < sa->h; ++y) {
+            const auto* ra = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(sa->pixels) + y * sa->pitch);
+            const auto* rb = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(sb->pixels) + y * sb->pitch);
+            for (int x = 0; x < sa->w; ++x) {
+                for (int shift = 0; shift < 24; shift += 8) {
+                    most = std::max(most, std::abs(static_cast<int>((ra[x] >> shift) & 0xFFu) -
+                                                   static_cast<int>((rb[x] >> shift) & 0xFFu)));
+                }
+            }
+        }
+    }
+    for (SDL_Surface* s : {rawA, rawB, sa, sb}) SDL_FreeSurface(s);
+    return most;
+}
+
 // A frame as written to PNG (the same pixels give the same bytes).
 std::string Frame(Renderer& renderer, const std::filesystem::path& file) {
     std::string error;
@@ -67,6 +98,7 @@ struct CachedPictureFixture : ::testing::Test {
     UiSystem layeredUi{rt.Runtime(), &layered, UiSystem::Options{.drawEveryFrame = true}};
     UiSystem plainUi{rt.Runtime(), &plain, UiSystem::Options{.drawEveryFrame = true}};
     SceneObject& canvas = rt.World().CreateObject("Canvas");
+    SceneObject& backdrop = canvas.CreateChild("Backdrop");
     SceneObject& cover = canvas.CreateChild("Cover");
     Image* inner = nullptr;
 
@@ -77,8 +109,8 @@ struct CachedPictureFixture : ::testing::Test {
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">)"
             << R"(<circle cx="20" cy="20" r="17" fill="#e0b040" fill-opacity="0.8"/></svg>)";
         canvas.AddComponent<Canvas>();
-        canvas.CreateChild("Backdrop").AddComponent<Image>(Sprite(), Color{12, 30, 70, 255});
-        canvas.Child(0)->Transform().sizeDelta = {1080, 1920};
+        backdrop.AddComponent<Image>(Sprite(), Color{12, 30, 70, 255});
+        backdrop.Transform().sizeDelta = {1080, 1920};
         cover.Transform().sizeDelta = {400, 560};
         cover.Transform().anchoredPosition = {-300, 0};
         cover.AddComponent<CachedPicture>();
@@ -98,6 +130,13 @@ struct CachedPictureFixture : ::testing::Test {
     bool SameFrames() {
         return Frame(layered, out.Path() / "layered.png") == Frame(plain, out.Path() / "plain.png");
     }
+    // The same but for rounding: a picture laid over a translucent part
+    // rounds its blend once where the parts, drawn one by one, round it each.
+    bool NearlySameFrames() {
+        Frame(layered, out.Path() / "layered.png");
+        Frame(plain, out.Path() / "plain.png");
+        return MaxDifference(out.Path() / "layered.png", out.Path() / "plain.png") <= 2;
+    }
     void SlideBy(float dx) {
         cover.Transform().anchoredPosition.x += dx;
         rt.RunFrames(1);
@@ -110,16 +149,22 @@ TEST_F(CachedPictureFixture, StandingStillTheFrameIsTheSameAsPartByPart) {
         ASSERT_TRUE(SameFrames()) << "frame " << frame;
     }
     EXPECT_EQ(layered.CachedLayers(), 1u) << "its picture is made meanwhile, for a slide";
+    // What lies beneath changes while it stands: its pixels are not put back as they were.
+    backdrop.GetComponent<Image>()->color = Color{90, 30, 20, 255};
+    rt.RunFrames(1);
+    EXPECT_TRUE(SameFrames()) << "under a new backdrop";
+    rt.RunFrames(1);
+    EXPECT_TRUE(SameFrames()) << "and the frame after";
 }
 
-TEST_F(CachedPictureFixture, SlidingByWholePixelsItIsDrawnFromItsPictureAndLooksTheSame) {
+TEST_F(CachedPictureFixture, SlidingByWholePixelsItIsDrawnFromItsPictureAndLooksTheSameButForRounding) {
     rt.RunFrames(30);
     for (int step = 0; step < 10; ++step) {
         const auto layeredCalls = layered.Stats().drawCalls, plainCalls = plain.Stats().drawCalls;
         SlideBy(14);  // 7 pixels
         EXPECT_LT(layered.Stats().drawCalls - layeredCalls, plain.Stats().drawCalls - plainCalls)
             << "one picture instead of its parts";
-        ASSERT_TRUE(SameFrames()) << "step " << step;
+        ASSERT_TRUE(NearlySameFrames()) << "step " << step;
     }
 }
 
@@ -143,7 +188,7 @@ TEST_F(CachedPictureFixture, WhatChangesInsideShowsAtOnceEvenWhileSliding) {
         SCOPED_TRACE(c.what);
         c.apply();
         SlideBy(14);
-        EXPECT_TRUE(SameFrames());
+        EXPECT_TRUE(NearlySameFrames());
         rt.RunFrames(1);  // standing
         EXPECT_TRUE(SameFrames());
     }

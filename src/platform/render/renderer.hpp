@@ -150,6 +150,24 @@ public:
     }
     // Ends the layer begun; the clip is then set again by the caller.
     virtual void EndLayer() {}
+    // Standing pictures: the frame's pixels in a box (whole output pixels)
+    // as a still subtree left them over what lay beneath, put back as they
+    // were while what lies beneath is the same. DrawStanding answers whether
+    // it did so; BeginStanding (true: begun) keeps what lies beneath before
+    // the subtree is drawn as on any frame, and EndStanding what it left.
+    virtual bool DrawStanding(std::uint64_t key, std::uint64_t version, const Rect& box) {
+        (void)key;
+        (void)version;
+        (void)box;
+        return false;
+    }
+    virtual bool BeginStanding(std::uint64_t key, std::uint64_t version, const Rect& box) {
+        (void)key;
+        (void)version;
+        (void)box;
+        return false;
+    }
+    virtual void EndStanding() {}
     // Lays layer `key`'s last whole picture over the frame with its top-left
     // pixel at (x, y), under the clip.
     virtual void DrawLayer(std::uint64_t key, int x, int y) {

@@ -1,11 +1,15 @@
 // Layers off screen: a part of the frame drawn once into a picture of its own
 // and laid over later frames whole (Renderer::BeginLayer and DrawLayer).
 //
-// The picture is drawn in the stage's top-left corner of the surface itself,
+// The picture is drawn on the surface itself, in the stage's top-left corner,
 // whose pixels are put aside first and put back after, so sprites, labels,
 // boxes and turned copies land in it through the very paths that draw them
-// into the frame: an opaque pixel of the layer is the pixel those draws
-// would have made on the frame.
+// into the frame (each part's place moved by whole pixels, which may round a
+// part a pixel over).
+//
+// A standing picture is exact: the frame's own pixels in a box as the
+// subtree left them, and what lay beneath before it was drawn; a later frame
+// whose pixels beneath are the same gets the same pixels back.
 
 #include <SDL.h>
 
@@ -61,7 +65,7 @@ std::optional<Vec2> SdlRenderer::BeginLayer(std::uint64_t key, std::uint64_t ver
         firstRow + rows > height) {
         return std::nullopt;
     }
-    // The band is drawn in the stage's corner: what lies outside the stage is never drawn.
+    // The band is drawn inside the stage: what lies outside it is never drawn.
     const Rect stage = Viewport();
     const int x = static_cast<int>(std::ceil(stage.x)), y = static_cast<int>(std::ceil(stage.y));
     if (x + width > static_cast<int>(std::floor(stage.xMax())) || y + rows > static_cast<int>(std::floor(stage.yMax())) ||
@@ -134,6 +138,77 @@ void SdlRenderer::DrawLayer(std::uint64_t key, int x, int y) {
     software_blit::Pixels target = View(surface);
     layer_composite::Over({picture.pixels.data(), picture.width, picture.height, picture.width}, target, x, y,
                           {clip.x, clip.y, clip.w, clip.h});
+}
+
+void SdlRenderer::DropLayers() {
+    _layers.clear();
+    _standing.clear();
+}
+
+namespace {
+
+// The box in whole pixels, when it lies inside the surface.
+std::optional<SDL_Rect> Inside(SDL_Surface* s, const Rect& box) {
+    const SDL_Rect r{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                     static_cast<int>(box.height)};
+    if (r.w <= 0 || r.h <= 0 || r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) return std::nullopt;
+    return r;
+}
+
+bool SameAs(SDL_Surface* s, const SDL_Rect& r, const std::vector<std::uint32_t>& rows) {
+    for (int row = 0; row < r.h; ++row) {
+        const auto* line = static_cast<const std::uint32_t*>(s->pixels) + static_cast<std::ptrdiff_t>(r.y + row) * (s->pitch / 4) + r.x;
+        if (!std::equal(line, line + r.w, rows.begin() + static_cast<std::ptrdiff_t>(row) * r.w)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SdlRenderer::DrawStanding(std::uint64_t key, std::uint64_t version, const Rect& box) {
+    SDL_Surface* surface = SoftwareTarget();
+    const auto it = _standing.find(key);
+    // A limited frame keeps last frame's pixels outside the limit: nothing to compare with.
+    if (it == _standing.end() || _limit || _standingInProgress || !Usable(surface)) return false;
+    Standing& standing = it->second;
+    const std::optional<SDL_Rect> r = Inside(surface, box);
+    if (standing.version != version || !r || r->x != standing.x || r->y != standing.y || r->w != standing.width ||
+        r->h != standing.height) {
+        return false;
+    }
+    SDL_RenderFlush(_renderer);  // the frame so far is what lies beneath
+    if (!SameAs(surface, *r, standing.beneath)) return false;
+    ++_stats.drawCalls;
+    standing.lastFrame = _frame;
+    CopyIn(standing.drawn.data(), surface, r->x, r->y, r->w, r->h);
+    return true;
+}
+
+bool SdlRenderer::BeginStanding(std::uint64_t key, std::uint64_t version, const Rect& box) {
+    SDL_Surface* surface = SoftwareTarget();
+    if (_limit || _standingInProgress || _layerInProgress || !Usable(surface)) return false;
+    const std::optional<SDL_Rect> r = Inside(surface, box);
+    if (!r) return false;
+    for (auto it = _standing.begin(); it != _standing.end();) {
+        if (it->first != key && _frame - it->second.lastFrame > kLayerEvictAfterFrames) it = _standing.erase(it);
+        else ++it;
+    }
+    SDL_RenderFlush(_renderer);
+    Standing& standing = _standing[key];
+    const auto size = static_cast<std::size_t>(r->w) * static_cast<std::size_t>(r->h);
+    standing = Standing{version, r->x, r->y, r->w, r->h, std::vector<std::uint32_t>(size), std::vector<std::uint32_t>(size),
+                        _frame};
+    CopyOut(surface, r->x, r->y, r->w, r->h, standing.beneath.data());
+    _standingInProgress = key;
+    return true;
+}
+
+void SdlRenderer::EndStanding() {
+    if (!_standingInProgress) return;
+    Standing& standing = _standing[*_standingInProgress];
+    _standingInProgress.reset();
+    SDL_RenderFlush(_renderer);
+    CopyOut(SoftwareTarget(), standing.x, standing.y, standing.width, standing.height, standing.drawn.data());
 }
 
 }  // namespace platform

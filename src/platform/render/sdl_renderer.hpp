@@ -59,9 +59,10 @@ public:
     // A foreseen SVG's raster is made on a thread of its own after the frame
     // (EndFrame) and, once made, kept as if it were drawn.
     void Foresee(const Sprite& sprite, Vec2 rasterSize) override;
-    // Off screen only (sdl_layers.cpp): a layer is drawn in a corner of the
-    // surface itself, put aside and put back, so every fast path draws it
-    // as it draws the frame.
+    // Off screen only (sdl_layers.cpp): a layer is drawn on the surface
+    // itself, in a corner whose pixels are put aside and put back, so every
+    // fast path draws it as it draws the frame; a standing picture is the
+    // frame's own pixels, kept.
     bool SupportsLayers() const override { return SoftwareTarget() != nullptr; }
     bool HasLayer(std::uint64_t key, std::uint64_t version) const override;
     int LayerRowsMade(std::uint64_t key, std::uint64_t version) const override;
@@ -69,6 +70,9 @@ public:
                                    int rows) override;
     void EndLayer() override;
     void DrawLayer(std::uint64_t key, int x, int y) override;
+    bool DrawStanding(std::uint64_t key, std::uint64_t version, const Rect& box) override;
+    bool BeginStanding(std::uint64_t key, std::uint64_t version, const Rect& box) override;
+    void EndStanding() override;
     std::size_t CachedLayers() const { return _layers.size(); }
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
     std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
@@ -205,6 +209,15 @@ private:
         std::optional<Rect> limit;
     };
     std::optional<LayerInProgress> _layerInProgress;
+    struct Standing {
+        std::uint64_t version = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint32_t> beneath, drawn;  // rows of `width`
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, Standing> _standing;
+    std::optional<std::uint64_t> _standingInProgress;
+    void DropLayers();
 };
 
 }  // namespace platform

@@ -638,23 +638,42 @@ bool UiSystem::DrawCached(Renderer& renderer, std::size_t index) {
         renderer.DrawLayer(key, x, y);
         return true;
     }
-    // Standing: drawn part by part (only what shows costs), while its picture
-    // is made for the next slide once it has stood still since the last
-    // frame, a band of rows a frame and one band a frame in all, so making it
-    // never costs a frame much.
-    if (!still || renderer.HasLayer(key, version) || _layerMadeInPass == _layerPass) return false;
-    _layerMadeInPass = _layerPass;
-    const int made = renderer.LayerRowsMade(key, version);
-    const int rows = std::min(h - made, kLayerBandRows);
-    const std::optional<Vec2> at = renderer.BeginLayer(key, version, w, h, made, rows);
-    if (!at) return false;
-    const Affine2D toLayer = Affine2D::Translate({at->x - static_cast<float>(x), at->y - static_cast<float>(y)});
-    for (std::size_t j = index; j < root.end; ++j) {
-        if (_nodes[j].alpha > 0.0f) DrawNode(renderer, _nodes[j], toLayer * _nodes[j].toPixels);
+    // Standing: its pixels as it left them on the frame, put back while
+    // what lies beneath is the same (kept from the first frame it stood
+    // still, drawn as on any other frame).
+    const Rect box{std::floor(visible.x), std::floor(visible.y), std::ceil(visible.xMax()) - std::floor(visible.x),
+                   std::ceil(visible.yMax()) - std::floor(visible.y)};
+    std::uint64_t standingVersion = state.content;
+    std::vector<float> numbers = {anchor.x, anchor.y, box.x, box.y, box.width, box.height};
+    if (root.clip) numbers.insert(numbers.end(), {root.clip->x, root.clip->y, root.clip->width, root.clip->height});
+    for (float v : numbers) {
+        standingVersion = (standingVersion ^ std::bit_cast<std::uint32_t>(v)) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
     }
-    renderer.EndLayer();
-    renderer.SetClip(root.clip);
-    return false;
+    const std::uint64_t standingKey = key | 1u;  // objects are aligned: no other key is odd
+    bool drawn = renderer.DrawStanding(standingKey, standingVersion, box);
+    if (!drawn && still && renderer.BeginStanding(standingKey, standingVersion, box)) {
+        for (std::size_t j = index; j < root.end; ++j) {
+            if (_nodes[j].alpha > 0.0f) DrawNode(renderer, _nodes[j], _nodes[j].toPixels);
+        }
+        renderer.EndStanding();
+        drawn = true;
+    }
+    // Its picture for the next slide, a band of rows a frame (and one band a
+    // frame in all), made while it stands, so making it never costs a frame much.
+    if (drawn && !renderer.HasLayer(key, version) && _layerMadeInPass != _layerPass) {
+        _layerMadeInPass = _layerPass;
+        const int made = renderer.LayerRowsMade(key, version);
+        const std::optional<Vec2> at = renderer.BeginLayer(key, version, w, h, made, std::min(h - made, kLayerBandRows));
+        if (at) {
+            const Affine2D toLayer = Affine2D::Translate({at->x - static_cast<float>(x), at->y - static_cast<float>(y)});
+            for (std::size_t j = index; j < root.end; ++j) {
+                if (_nodes[j].alpha > 0.0f) DrawNode(renderer, _nodes[j], toLayer * _nodes[j].toPixels);
+            }
+            renderer.EndLayer();
+            renderer.SetClip(root.clip);
+        }
+    }
+    return drawn;
 }
 
 void UiSystem::DrawFocusMark(Renderer& renderer) {
