@@ -194,4 +194,26 @@ TEST_F(CachedPictureFixture, WhatChangesInsideShowsAtOnceEvenWhileSliding) {
     }
 }
 
+TEST(CachedPictureNowAndThen, AUiThatDrawsOnlyWhenLookedAtDrawsItPartByPart) {
+    // Between two screenshots it may have slid and stopped: a picture made
+    // for a slide would land a pixel off in a still frame.
+    testing_support::TempDir data, out;
+    testing_support::TestRuntime rt;
+    HeadlessRenderer renderer{540, 960, data.Path()};
+    UiSystem ui{rt.Runtime(), &renderer, UiSystem::Options{.drawEveryFrame = false}};
+    SceneObject& canvas = rt.World().CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    SceneObject& cover = canvas.CreateChild("Cover");
+    cover.Transform().sizeDelta = {400, 560};
+    cover.AddComponent<CachedPicture>();
+    cover.AddComponent<Image>(Sprite(), Color{40, 60, 120, 200});
+    cover.CreateChild("Inner").AddComponent<Image>(Sprite(), Color{200, 40, 40, 255});
+    std::string error;
+    for (int shot = 0; shot < 20; ++shot) {
+        rt.RunFrames(1);
+        ASSERT_TRUE(ui.SaveScreenshot(out.Path() / "shot.png", error)) << error;
+    }
+    EXPECT_EQ(renderer.CachedLayers(), 0u);
+}
+
 }  // namespace

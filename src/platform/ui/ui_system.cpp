@@ -547,7 +547,9 @@ void UiSystem::DrawNode(Renderer& renderer, const UiNode& n, const Affine2D& toP
 
 void UiSystem::DrawInto(Renderer& renderer) {
     renderer.BeginFrame();
-    const bool layers = renderer.SupportsLayers();
+    // Layers need every frame drawn: "still" and "sliding" are told from the
+    // frame before, which a UI drawing now and then (a screenshot) has not seen.
+    const bool layers = _options.drawEveryFrame && renderer.SupportsLayers();
     if (layers) ++_layerPass;
     const std::optional<Rect>* currentClip = nullptr;
     std::optional<Rect> noClip;
