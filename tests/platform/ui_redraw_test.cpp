@@ -138,35 +138,45 @@ TEST(RedrawAtASceneChange, TheOldScenesTexturesGoBeforeTheNewOnesAreMade) {
     EXPECT_EQ(renderer.drops, 1);
 }
 
-// Draw calls by signature and area, for ChangedArea.
+// Draw calls by signature and area, for ChangedAreas.
 platform::DrawnCall Call(std::uint64_t signature, Rect area) { return {signature, area}; }
 
-TEST(ChangedArea, HoldsWhatEachDifferingCallTouchedBeforeAndAfter) {
-    const Rect backdrop{0, 0, 1080, 1920}, curl{500, 1300, 80, 80}, curlTurned{490, 1290, 100, 100};
-    const Rect label{100, 200, 300, 60}, dialog{140, 600, 800, 700};
-    const std::vector<platform::DrawnCall> before = {Call(1, backdrop), Call(2, curl), Call(3, label)};
+TEST(ChangedAreas, HoldWhatEachDifferingCallTouchedBeforeAndAfter) {
+    const Rect backdrop{0, 0, 1080, 1920}, cover{200, 300, 600, 800}, coverTurned{190, 290, 620, 820};
+    const Rect plate{340, 1150, 400, 60}, curl{500, 1300, 80, 80}, curlTurned{490, 1290, 100, 100};
+    const Rect dialog{140, 600, 800, 700};
+    const std::vector<platform::DrawnCall> before = {Call(1, backdrop), Call(2, cover), Call(3, plate), Call(4, curl)};
+    using Areas = std::vector<Rect>;
     struct Case {
         const char* what;
         std::vector<platform::DrawnCall> after;
-        std::optional<Rect> area;
+        std::optional<Areas> areas;
     };
     const std::vector<Case> cases = {
         {"the same frame", before, std::nullopt},
-        {"one call in the middle changed", {Call(1, backdrop), Call(9, curlTurned), Call(3, label)},
-         Rect{490, 1290, 100, 100}},
-        {"a call added at the end", {Call(1, backdrop), Call(2, curl), Call(3, label), Call(4, dialog)}, dialog},
-        {"a call taken away", {Call(1, backdrop), Call(3, label)}, curl},
-        {"two changed far apart: one rectangle holds both",
-         {Call(1, backdrop), Call(8, curl), Call(9, label)}, Rect{100, 200, 480, 1180}},
-        {"only a call that touches no pixel changed", {Call(1, backdrop), Call(7, Rect{}), Call(3, label)},
-         Rect{500, 1300, 80, 80}},
+        {"one call changed", {Call(1, backdrop), Call(2, cover), Call(3, plate), Call(9, curlTurned)},
+         Areas{{490, 1290, 100, 100}}},
+        {"a call added at the end", {Call(1, backdrop), Call(2, cover), Call(3, plate), Call(4, curl), Call(5, dialog)},
+         Areas{dialog}},
+        {"a call taken away", {Call(1, backdrop), Call(2, cover), Call(4, curl)}, Areas{plate}},
+        {"two changed far apart, a still call between: two rectangles, not the span",
+         {Call(1, backdrop), Call(8, coverTurned), Call(3, plate), Call(9, curl)}, Areas{{190, 290, 620, 820}, curl}},
+        {"a changed call grown",
+         {Call(1, backdrop), Call(2, cover), Call(8, Rect{340, 1150, 400, 120}), Call(4, curl)},
+         Areas{{340, 1150, 400, 120}}},
+        {"two changed within a little of each other: one rectangle",
+         {Call(1, backdrop), Call(2, cover), Call(8, Rect{340, 1150, 400, 120}), Call(9, curl)},
+         Areas{{340, 1150, 400, 230}}},
+        {"calls added between, so places no longer match: what lies between counts",
+         {Call(1, backdrop), Call(8, coverTurned), Call(5, dialog), Call(3, plate), Call(9, curl)},
+         Areas{{140, 290, 800, 1090}}},
+        {"only a call that touches no pixel changed",
+         {Call(1, backdrop), Call(2, cover), Call(3, plate), Call(4, curl), Call(7, Rect{})}, Areas{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(platform::ChangedArea(before, c.after), c.area);
+        EXPECT_EQ(platform::ChangedAreas(before, c.after), c.areas);
     }
-    // A call drawn out of sight changes no pixel.
-    EXPECT_EQ(platform::ChangedArea({Call(1, Rect{})}, {Call(2, Rect{})}), Rect{});
 }
 
 TEST(FrameSignatureCalls, AClipBelongsToEachCallDrawnUnderIt) {
@@ -194,6 +204,27 @@ struct PartialRedrawFixture : RedrawFixture {
                                                            .redrawOnlyChanges = true}};
 };
 
+TEST_F(PartialRedrawFixture, TwoChangesFarApartAreDrawnAndShownEachOnItsOwn) {
+    platform::SceneObject& far = canvas.CreateChild("Far");
+    far.AddComponent<platform::Image>(Sprite(), Color{20, 100, 50, 255});
+    far.Transform().sizeDelta = {100, 100};
+    far.Transform().anchoredPosition = {0, -700};
+    ui.Invalidate();
+    rt.RunFrames(3);
+    box.Transform().anchoredPosition = {40, 0};
+    far.Transform().anchoredPosition = {20, -700};
+    renderer.limits.clear();
+    rt.RunFrames(1);
+    // The plain system draws it whole; the partial one once for each area.
+    std::vector<Rect> limited;
+    for (const auto& l : renderer.limits) {
+        if (l) limited.push_back(*l);
+    }
+    EXPECT_EQ(limited, (std::vector<Rect>{{389, 859, 342, 202}, {489, 1609, 122, 102}}));
+    EXPECT_EQ(partial.LastDrawnAreas(), limited);
+    EXPECT_EQ(partial.LastDrawnArea(), (Rect{389, 859, 342, 852})) << "the rectangle holding both";
+}
+
 TEST_F(PartialRedrawFixture, AChangedFrameIsDrawnOnlyWhereItChanged) {
     // Two systems draw into the renderer: the plain one stays still, so only
     // the partial one's frames are counted after the first.
@@ -212,6 +243,7 @@ TEST_F(PartialRedrawFixture, AChangedFrameIsDrawnOnlyWhereItChanged) {
     ASSERT_TRUE(limited.has_value());
     EXPECT_EQ(*limited, (Rect{429, 859, 342, 202}));
     EXPECT_EQ(partial.LastDrawnArea(), limited) << "what the window is told to show";
+    EXPECT_EQ(partial.LastDrawnAreas(), std::vector<Rect>{*limited});
     EXPECT_FALSE(renderer.limit.has_value()) << "the limit is lifted after the frame";
 
     // A resize or expose, and a screenshot, draw the whole picture again.
@@ -221,6 +253,7 @@ TEST_F(PartialRedrawFixture, AChangedFrameIsDrawnOnlyWhereItChanged) {
     rt.RunFrames(1);
     for (const auto& l : renderer.limits) EXPECT_FALSE(l.has_value());
     EXPECT_FALSE(partial.LastDrawnArea().has_value());
+    EXPECT_TRUE(partial.LastDrawnAreas().empty());
 }
 
 }  // namespace

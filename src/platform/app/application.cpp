@@ -356,7 +356,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         runtime.RunFrame();
         if (window && ui.DrewLastFrame()) {
             const std::int64_t before = ProcessCpuMicros();
-            window->Present(ui.LastDrawnArea());
+            window->Present(ui.LastDrawnAreas());
             if (ambientRate.Shown(ProcessCpuMicros() - before)) {
                 runtime.SetAmbientFrameRate(ambientRate.Rate());
                 log::Info("Decoration moves at " + std::to_string(ambientRate.Rate()) +

@@ -35,7 +35,32 @@ Rect Union(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-std::optional<Rect> ChangedArea(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& after) {
+// Changed areas this close are drawn as one: each rectangle costs a pass
+// over the frame's calls and a present of its own.
+constexpr float kMergeGap = 48.0f;
+
+std::vector<Rect> MergeNearby(std::vector<Rect> areas, float gap) {
+    std::erase_if(areas, [](const Rect& r) { return r.Empty(); });
+    auto near = [gap](const Rect& a, const Rect& b) {
+        return a.x <= b.xMax() + gap && b.x <= a.xMax() + gap && a.y <= b.yMax() + gap && b.y <= a.yMax() + gap;
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size() && !merged; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (!near(areas[i], areas[j])) continue;
+                areas[i] = Union(areas[i], areas[j]);
+                areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+                break;
+            }
+        }
+    }
+    return areas;
+}
+
+std::optional<std::vector<Rect>> ChangedAreas(const std::vector<DrawnCall>& before,
+                                              const std::vector<DrawnCall>& after) {
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t head = 0;
     while (head < shorter && before[head].signature == after[head].signature) ++head;
@@ -45,10 +70,20 @@ std::optional<Rect> ChangedArea(const std::vector<DrawnCall>& before, const std:
            before[before.size() - 1 - tail].signature == after[after.size() - 1 - tail].signature) {
         ++tail;
     }
-    Rect area;
-    for (std::size_t i = head; i < before.size() - tail; ++i) area = Union(area, before[i].area);
-    for (std::size_t i = head; i < after.size() - tail; ++i) area = Union(area, after[i].area);
-    return area;
+    std::vector<Rect> areas;
+    const std::size_t beforeEnd = before.size() - tail, afterEnd = after.size() - tail;
+    if (beforeEnd - head == afterEnd - head) {
+        // As many calls between the ends: the same call in each place, or a changed one.
+        for (std::size_t i = head; i < beforeEnd; ++i) {
+            if (before[i].signature == after[i].signature) continue;
+            areas.push_back(before[i].area);
+            areas.push_back(after[i].area);
+        }
+    } else {
+        for (std::size_t i = head; i < beforeEnd; ++i) areas.push_back(before[i].area);
+        for (std::size_t i = head; i < afterEnd; ++i) areas.push_back(after[i].area);
+    }
+    return MergeNearby(std::move(areas), kMergeGap);
 }
 
 void FrameSignature::Mix(std::uint64_t value) { Fold(_call, value); }

@@ -82,10 +82,18 @@ private:
 };
 
 // Where two frames of the same size differ: the calls that are not the same
-// at both ends of the two lists (a call moved, changed, added or taken away),
-// as one rectangle holding what each touched before and after. Nothing when
-// the frames are the same; an empty rectangle when only calls that touch no
-// pixel differ.
-std::optional<Rect> ChangedArea(const std::vector<DrawnCall>& before, const std::vector<DrawnCall>& after);
+// at both ends of the two lists (a call moved, changed, added or taken away)
+// and, between those ends, when both frames have as many calls there, only
+// the calls that differ from the one in their place. What each touched
+// before and after, as a few rectangles: those that overlap or nearly touch
+// are merged, so a cover and a wheel far apart are two small rectangles,
+// not one spanning both and the gap. Nothing when the frames are the same;
+// no rectangle when only calls that touch no pixel differ.
+std::optional<std::vector<Rect>> ChangedAreas(const std::vector<DrawnCall>& before,
+                                              const std::vector<DrawnCall>& after);
+
+// Rectangles that overlap or lie within `gap` pixels of each other merged
+// into the rectangle holding both, until none are; empty ones dropped.
+std::vector<Rect> MergeNearby(std::vector<Rect> areas, float gap);
 
 }  // namespace platform

@@ -120,6 +120,70 @@ public:
         DropCachedTextures();
     }
 
+    // Layers: a part of the frame that stays the same while it slides (a
+    // still cover passing by) is drawn once into a picture of its own, `key`,
+    // which later frames copy whole until its `version` changes. A renderer
+    // without them says no and everything is drawn as it comes.
+    virtual bool SupportsLayers() const { return false; }
+    // Whether layer `key` holds the whole picture `version`.
+    virtual bool HasLayer(std::uint64_t key, std::uint64_t version) const {
+        (void)key;
+        (void)version;
+        return false;
+    }
+    // How many of the picture's rows, from the top, are made so far when
+    // layer `key` is being made as `version` (0 otherwise). A picture may be
+    // made a band of rows at a time, over several frames, while the one made
+    // before stays drawable.
+    virtual int LayerRowsMade(std::uint64_t key, std::uint64_t version) const {
+        (void)key;
+        (void)version;
+        return 0;
+    }
+    // The draws that follow, until EndLayer, make rows [firstRow, firstRow +
+    // rows) of layer `key`'s picture `version` (width x height pixels; the
+    // rows above are made already, for the same version). The returned place
+    // is the picture's top-left pixel in the coordinates the draws are given
+    // in; the clip is the band. Nothing: no layer can be made (too large);
+    // nothing is changed.
+    virtual std::optional<Vec2> BeginLayer(std::uint64_t key, std::uint64_t version, int width, int height,
+                                           int firstRow, int rows) {
+        (void)key;
+        (void)version;
+        (void)width;
+        (void)height;
+        (void)firstRow;
+        (void)rows;
+        return std::nullopt;
+    }
+    // Ends the layer begun; the clip is then set again by the caller.
+    virtual void EndLayer() {}
+    // Standing pictures: the frame's pixels in a box (whole output pixels)
+    // as a still subtree left them over what lay beneath, put back as they
+    // were while what lies beneath is the same. DrawStanding answers whether
+    // it did so; BeginStanding (true: begun) keeps what lies beneath before
+    // the subtree is drawn as on any frame, and EndStanding what it left.
+    virtual bool DrawStanding(std::uint64_t key, std::uint64_t version, const Rect& box) {
+        (void)key;
+        (void)version;
+        (void)box;
+        return false;
+    }
+    virtual bool BeginStanding(std::uint64_t key, std::uint64_t version, const Rect& box) {
+        (void)key;
+        (void)version;
+        (void)box;
+        return false;
+    }
+    virtual void EndStanding() {}
+    // Lays layer `key`'s last whole picture over the frame with its top-left
+    // pixel at (x, y), under the clip.
+    virtual void DrawLayer(std::uint64_t key, int x, int y) {
+        (void)key;
+        (void)x;
+        (void)y;
+    }
+
     // The sprite's own size (an SVG's width and height, a PNG's pixels);
     // nothing when the file is missing or does not decode.
     virtual std::optional<Vec2> SpriteSize(const Sprite& sprite) = 0;

@@ -144,6 +144,7 @@ void SdlRenderer::DropTextures() {
     }
     _stretched.clear();
     _streaming.Clear();
+    DropLayers();
 }
 
 void SdlRenderer::DropCachedTexturesForNewScene(const std::vector<SpriteRequest>& firstFrame) {
@@ -296,6 +297,8 @@ void SdlRenderer::FillRect(const Placement& where, Color color) {
 
 bool SdlRenderer::BlendIntoSurface(const SDL_FRect& box, Color color) {
     SDL_Surface* surface = SoftwareTarget();
+    // It keeps the target's opacity, right for the frame but not for a layer's clear pixels.
+    if (_layerInProgress) return false;
     if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface)) return false;
     SDL_Rect area{0, 0, surface->w, surface->h};
     SDL_Rect clip;

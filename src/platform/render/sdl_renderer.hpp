@@ -62,6 +62,21 @@ public:
     // A foreseen SVG's raster is made on a thread of its own after the frame
     // (EndFrame) and, once made, kept as if it were drawn.
     void Foresee(const Sprite& sprite, Vec2 rasterSize) override;
+    // Off screen only (sdl_layers.cpp): a layer is drawn on the surface
+    // itself, in a corner whose pixels are put aside and put back, so every
+    // fast path draws it as it draws the frame; a standing picture is the
+    // frame's own pixels, kept.
+    bool SupportsLayers() const override { return SoftwareTarget() != nullptr; }
+    bool HasLayer(std::uint64_t key, std::uint64_t version) const override;
+    int LayerRowsMade(std::uint64_t key, std::uint64_t version) const override;
+    std::optional<Vec2> BeginLayer(std::uint64_t key, std::uint64_t version, int width, int height, int firstRow,
+                                   int rows) override;
+    void EndLayer() override;
+    void DrawLayer(std::uint64_t key, int x, int y) override;
+    bool DrawStanding(std::uint64_t key, std::uint64_t version, const Rect& box) override;
+    bool BeginStanding(std::uint64_t key, std::uint64_t version, const Rect& box) override;
+    void EndStanding() override;
+    std::size_t CachedLayers() const { return _layers.size(); }
     std::optional<Vec2> SpriteSize(const Sprite& sprite) override;
     std::optional<PixelImage> SpritePixels(const Sprite& sprite, int width, int height) override;
     bool SavePng(const std::filesystem::path& file, std::string& error) override;
@@ -184,6 +199,38 @@ private:
     // By key, the frame it was last foreseen on (0: the scene that wanted it
     // has gone, and it is let go when made).
     std::unordered_map<std::string, std::uint64_t> _foreseenInFlight;
+    // Layers (sdl_layers.cpp): premultiplied ARGB pictures by key, the last
+    // whole one and the one being made.
+    struct LayerPicture {
+        std::vector<std::uint32_t> pixels;  // rows of `width`
+        int width = 0;
+        int height = 0;
+        std::uint64_t version = 0;
+        int rowsMade = 0;
+    };
+    struct Layer {
+        std::optional<LayerPicture> whole, making;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, Layer> _layers;
+    // The band being drawn: its layer, its place on the surface, the
+    // surface's pixels it covers put aside meanwhile, and the limit it suspends.
+    struct LayerInProgress {
+        std::uint64_t key = 0;
+        int x = 0, y = 0, width = 0, firstRow = 0, rows = 0;
+        std::vector<std::uint32_t> underneath;
+        std::optional<Rect> limit;
+    };
+    std::optional<LayerInProgress> _layerInProgress;
+    struct Standing {
+        std::uint64_t version = 0;
+        int x = 0, y = 0, width = 0, height = 0;
+        std::vector<std::uint32_t> beneath, drawn;  // rows of `width`
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, Standing> _standing;
+    std::optional<std::uint64_t> _standingInProgress;
+    void DropLayers();
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #include "platform/ui/ui_system.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/render/frame_signature.hpp"
 #include "platform/render/letterbox.hpp"
@@ -9,6 +11,7 @@
 #include "platform/scene/scene_object.hpp"
 #include "platform/scene/world.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/cached_picture.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/component_cast.hpp"
@@ -27,6 +30,8 @@ namespace platform {
 namespace {
 
 constexpr float kDragThresholdPoints = 10.0f;
+// Rows of a CachedPicture's layer made in one frame.
+constexpr int kLayerBandRows = 48;
 
 Rect Bounds(const Affine2D& m, const Rect& r) {
     const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.xMax(), r.y}), m.Apply({r.x, r.yMax()}),
@@ -134,10 +139,10 @@ void UiSystem::RenderFrame() {
         const std::uint64_t now = _signature->Value();
         const bool whole = _mustDraw || _shotRequest.has_value();
         if (!whole && _lastDrawn == now) return;
-        std::optional<Rect> area;  // nothing: the whole output
+        std::vector<Rect> areas;  // none: the whole output
         if (_options.redrawOnlyChanges && !whole && _lastDrawn && _lastFrame == _signature->Frame()) {
-            area = ChangedArea(_lastCalls, _signature->Calls());
-            if (area && area->Empty()) {
+            if (auto changed = ChangedAreas(_lastCalls, _signature->Calls())) areas = std::move(*changed);
+            if (areas.empty()) {
                 // What differs touches no pixel: the picture shown stays right.
                 _lastDrawn = now;
                 _lastCalls = _signature->Calls();
@@ -148,10 +153,23 @@ void UiSystem::RenderFrame() {
         _lastFrame = _signature->Frame();
         if (_options.redrawOnlyChanges) _lastCalls = _signature->Calls();
         _renderer->Prepare(_signature->SpritesDrawn());
-        _renderer->LimitDrawingTo(area);
-        DrawInto(*_renderer);
-        _renderer->LimitDrawingTo(std::nullopt);
-        _lastArea = area;
+        if (areas.empty()) {
+            DrawInto(*_renderer);
+            _lastArea.reset();
+        } else {
+            // Each changed area on its own: the calls wholly outside it are skipped.
+            Rect bounding = areas.front();
+            for (const Rect& area : areas) {
+                _renderer->LimitDrawingTo(area);
+                DrawInto(*_renderer);
+                const float x0 = std::min(bounding.x, area.x), y0 = std::min(bounding.y, area.y);
+                bounding = {x0, y0, std::max(bounding.xMax(), area.xMax()) - x0,
+                            std::max(bounding.yMax(), area.yMax()) - y0};
+            }
+            _renderer->LimitDrawingTo(std::nullopt);
+            _lastArea = bounding;
+        }
+        _lastAreas = std::move(areas);
     } else {
         if (sceneStarts) {
             // A scene's first frame draws many new pictures: a dry run names
@@ -163,6 +181,7 @@ void UiSystem::RenderFrame() {
         }
         DrawInto(*_renderer);
         _lastArea.reset();
+        _lastAreas.clear();
     }
     _drewLastFrame = true;
     _mustDraw = false;
@@ -278,6 +297,7 @@ void UiSystem::Walk(SceneObject& o, int parent, const Affine2D& parentToPixels, 
     for (std::size_t i = 0; i < o.ChildCount(); ++i) {
         Walk(*o.Child(i), index, toPixels, rect, alpha, interactable, blocks, childClip, canvas, false);
     }
+    _nodes[static_cast<std::size_t>(index)].end = _nodes.size();
 }
 
 SceneObject* UiSystem::HitTest(Vec2 pixel) const {
@@ -523,28 +543,146 @@ void UiSystem::Draw() {
     DrawInto(*_renderer);
 }
 
+void UiSystem::DrawNode(Renderer& renderer, const UiNode& n, const Affine2D& toPixels) {
+    for (const auto& c : n.object->Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            g->Draw(UiDrawContext{renderer, toPixels, n.rect, n.alpha, n.canvasScale});
+        }
+    }
+}
+
 void UiSystem::DrawInto(Renderer& renderer) {
     renderer.BeginFrame();
+    // Layers need every frame drawn: "still" and "sliding" are told from the
+    // frame before, which a UI drawing now and then (a screenshot) has not seen.
+    const bool layers = _options.drawEveryFrame && renderer.SupportsLayers();
+    if (layers) ++_layerPass;
     const std::optional<Rect>* currentClip = nullptr;
     std::optional<Rect> noClip;
-    for (const UiNode& n : _nodes) {
-        if (n.alpha <= 0.0f) continue;
+    for (std::size_t i = 0; i < _nodes.size();) {
+        const UiNode& n = _nodes[i];
+        if (n.alpha <= 0.0f) {
+            ++i;
+            continue;
+        }
         const std::optional<Rect>& clip = n.clip;
         if (!currentClip || *currentClip != clip) {
             renderer.SetClip(clip);
             currentClip = &n.clip;
         }
-        if (clip && clip->Intersect(n.bounds).Empty()) continue;
-        for (const auto& c : n.object->Components()) {
-            if (!c->IsActiveAndEnabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                g->Draw(UiDrawContext{renderer, n.toPixels, n.rect, n.alpha, n.canvasScale});
+        if (layers && n.end > i + 1) {
+            if (auto* cached = FirstComponentAs<CachedPicture>(*n.object); cached && cached->Enabled()) {
+                if (DrawCached(renderer, i)) {
+                    renderer.SetClip(clip);  // a layer made sets its own
+                    i = n.end;
+                    continue;
+                }
             }
         }
+        ++i;
+        if (clip && clip->Intersect(n.bounds).Empty()) continue;
+        DrawNode(renderer, n, n.toPixels);
     }
     renderer.SetClip(noClip);
     DrawFocusMark(renderer);
     renderer.EndFrame();
+    if (layers) std::erase_if(_layers, [this](const auto& entry) { return entry.second.pass != _layerPass; });
+}
+
+bool UiSystem::DrawCached(Renderer& renderer, std::size_t index) {
+    const UiNode& root = _nodes[index];
+    // A mask inside would cut the picture where the subtree stands now.
+    for (std::size_t j = index; j < root.end; ++j) {
+        if (_nodes[j].alpha > 0.0f && _nodes[j].clip != root.clip) return false;
+    }
+    // What the subtree draws, relative to its own origin: a move alone leaves it the same.
+    if (!_layerRecorder) _layerRecorder = std::make_unique<FrameSignature>(renderer);
+    FrameSignature& recorder = *_layerRecorder;
+    const Vec2 anchor{root.toPixels.tx, root.toPixels.ty};
+    const Affine2D toAnchor = Affine2D::Translate({-anchor.x, -anchor.y});
+    recorder.BeginFrame();
+    for (std::size_t j = index; j < root.end; ++j) {
+        if (_nodes[j].alpha <= 0.0f) continue;
+        // A part's place less the anchor's wobbles in its last bits as the
+        // anchor moves: held to 1/256 of a pixel, a still part reads still.
+        Affine2D relative = toAnchor * _nodes[j].toPixels;
+        relative.tx = std::round(relative.tx * 256.0f) / 256.0f;
+        relative.ty = std::round(relative.ty * 256.0f) / 256.0f;
+        DrawNode(recorder, _nodes[j], relative);
+    }
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (const DrawnCall& call : recorder.Calls()) {
+        if (call.area.Empty()) continue;
+        x0 = any ? std::min(x0, call.area.x) : call.area.x;
+        y0 = any ? std::min(y0, call.area.y) : call.area.y;
+        x1 = any ? std::max(x1, call.area.xMax()) : call.area.xMax();
+        y1 = any ? std::max(y1, call.area.yMax()) : call.area.yMax();
+        any = true;
+    }
+    LayerState& state = _layers[root.object];
+    const bool seen = state.pass != 0;
+    const bool still = seen && state.content == recorder.Value();
+    const bool moved = seen && (state.anchor.x != anchor.x || state.anchor.y != anchor.y);
+    state.pass = _layerPass;
+    state.content = recorder.Value();
+    state.anchor = anchor;
+    if (!any) return true;  // nothing to draw
+
+    // The whole output pixels holding it where it stands; the picture has
+    // room for it at any fraction of a pixel.
+    const int x = static_cast<int>(std::floor(anchor.x + x0)), y = static_cast<int>(std::floor(anchor.y + y0));
+    const int w = static_cast<int>(std::ceil(x1 - x0)) + 1, h = static_cast<int>(std::ceil(y1 - y0)) + 1;
+    Rect visible = renderer.Viewport().Intersect(
+        {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)});
+    if (root.clip) visible = visible.Intersect(*root.clip);
+    if (visible.Empty()) return true;  // nothing of it shows
+    const std::uint64_t version =
+        (state.content ^ (static_cast<std::uint64_t>(w) << 32 | static_cast<std::uint32_t>(h))) * 0x100000001b3ull;
+    const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(root.object));
+    if (moved) {
+        // Sliding: the picture, if it is made, at the whole pixel where the subtree now starts.
+        if (!renderer.HasLayer(key, version)) return false;
+        renderer.DrawLayer(key, x, y);
+        return true;
+    }
+    // Standing: its pixels as it left them on the frame, put back while
+    // what lies beneath is the same (kept from the first frame it stood
+    // still, drawn as on any other frame).
+    const Rect box{std::floor(visible.x), std::floor(visible.y), std::ceil(visible.xMax()) - std::floor(visible.x),
+                   std::ceil(visible.yMax()) - std::floor(visible.y)};
+    std::uint64_t standingVersion = state.content;
+    std::vector<float> numbers = {anchor.x, anchor.y, box.x, box.y, box.width, box.height};
+    if (root.clip) numbers.insert(numbers.end(), {root.clip->x, root.clip->y, root.clip->width, root.clip->height});
+    for (float v : numbers) {
+        standingVersion = (standingVersion ^ std::bit_cast<std::uint32_t>(v)) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+    }
+    const std::uint64_t standingKey = key | 1u;  // objects are aligned: no other key is odd
+    bool drawn = renderer.DrawStanding(standingKey, standingVersion, box);
+    if (!drawn && still && renderer.BeginStanding(standingKey, standingVersion, box)) {
+        for (std::size_t j = index; j < root.end; ++j) {
+            if (_nodes[j].alpha > 0.0f) DrawNode(renderer, _nodes[j], _nodes[j].toPixels);
+        }
+        renderer.EndStanding();
+        drawn = true;
+    }
+    // Its picture for the next slide, a band of rows a frame (and one band a
+    // frame in all), made while it stands, so making it never costs a frame much.
+    if (drawn && !renderer.HasLayer(key, version) && _layerMadeInPass != _layerPass) {
+        _layerMadeInPass = _layerPass;
+        const int made = renderer.LayerRowsMade(key, version);
+        const std::optional<Vec2> at = renderer.BeginLayer(key, version, w, h, made, std::min(h - made, kLayerBandRows));
+        if (at) {
+            const Affine2D toLayer = Affine2D::Translate({at->x - static_cast<float>(x), at->y - static_cast<float>(y)});
+            for (std::size_t j = index; j < root.end; ++j) {
+                if (_nodes[j].alpha > 0.0f) DrawNode(renderer, _nodes[j], toLayer * _nodes[j].toPixels);
+            }
+            renderer.EndLayer();
+            renderer.SetClip(root.clip);
+        }
+    }
+    return drawn;
 }
 
 void UiSystem::DrawFocusMark(Renderer& renderer) {

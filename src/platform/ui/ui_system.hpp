@@ -49,6 +49,7 @@ struct UiNode {
     bool blocksRaycasts = true;
     bool raycastTarget = false;
     float canvasScale = 1.0f;
+    std::size_t end = 0;    // one past its last descendant in the node list
 };
 
 // What the automation's `ui` lists: a visible element in window points.
@@ -143,9 +144,12 @@ public:
     void Invalidate() { _mustDraw = true; }
     // The last frame was drawn into the renderer (so it is there to present).
     bool DrewLastFrame() const { return _drewLastFrame; }
-    // Where it was drawn: the area it was limited to (redrawOnlyChanges), or
-    // nothing when it was drawn whole.
+    // Where it was drawn: the rectangle holding the areas it was limited to
+    // (redrawOnlyChanges), or nothing when it was drawn whole.
     const std::optional<Rect>& LastDrawnArea() const { return _lastArea; }
+    // The areas themselves, each drawn on its own (none: drawn whole), for a
+    // window that shows a rectangle at a time.
+    const std::vector<Rect>& LastDrawnAreas() const { return _lastAreas; }
 
     static std::string PathOf(const SceneObject& object);
 
@@ -170,6 +174,11 @@ private:
     void Scroll(const InputEvent& e);
     void KeyDown(Key key);
     void DrawInto(Renderer& renderer);
+    // Draws one node's graphics with its transform to output pixels.
+    static void DrawNode(Renderer& renderer, const UiNode& node, const Affine2D& toPixels);
+    // Draws the subtree of a CachedPicture at _nodes[index] through a layer
+    // when it stays the same; false: it is to be drawn part by part.
+    bool DrawCached(Renderer& renderer, std::size_t index);
     void RenderFrame();
     bool Reachable(const UiNode& node) const;
     // The control of a node that Tab may stop on, or null.
@@ -197,8 +206,20 @@ private:
     int _scenesLoaded = 0;  // the scene manager's load count at the last frame drawn
     bool _drewLastFrame = false;
     std::optional<Rect> _lastArea;
+    std::vector<Rect> _lastAreas;
     std::optional<std::filesystem::path> _shotRequest;
     std::optional<std::pair<bool, std::string>> _shotResult;
+    // CachedPicture subtrees: what each drew when last seen (in its own
+    // pixels, so a move alone changes nothing) and where.
+    struct LayerState {
+        std::uint64_t content = 0;  // the subtree's draw calls, relative to its anchor
+        Vec2 anchor{};              // where its own origin was, in output pixels
+        std::uint64_t pass = 0;     // the draw pass it was last seen in
+    };
+    std::map<const SceneObject*, LayerState> _layers;
+    std::uint64_t _layerPass = 0;
+    std::uint64_t _layerMadeInPass = 0;  // the last pass a layer was made in
+    std::unique_ptr<FrameSignature> _layerRecorder;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/fx/dissolve.hpp"
 #include "platform/scene/scene_object.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/cached_picture.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -36,6 +37,8 @@ template <typename T>
 T& Shell(SceneObject& root, std::string_view collection, const SelectGameLayout& g) {
     root.Transform().sizeDelta = g.coverSize;
     auto& cover = root.AddComponent<T>();
+    // A darkened cover beside the centre stays still while the carousel slides it.
+    root.AddComponent<platform::CachedPicture>();
     kit::MakePicture(root, {.sprite = Art(std::string(collection) + "_back"), .raycastTarget = true});
     auto& button = root.AddComponent<platform::Button>();
     button.BindKey(platform::Key::Return);

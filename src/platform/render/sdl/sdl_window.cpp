@@ -254,6 +254,21 @@ void SdlWindow::WaitForEvents(int milliseconds) {
     if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
+void SdlWindow::Present(const std::vector<Rect>& areas) {
+    if (areas.empty() || !_impl->subBuffer) {
+        Present(std::optional<Rect>());  // whole, or a copy of the whole picture
+        return;
+    }
+    ++_impl->shown;
+    for (const Rect& area : areas) ShowPart(area);
+}
+
+void SdlWindow::ShowPart(const Rect& area) {
+    const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+    const int x1 = static_cast<int>(std::ceil(area.xMax())), y1 = static_cast<int>(std::ceil(area.yMax()));
+    _impl->subBuffer->Show(_impl->renderer, x0, y0, x1 - x0, y1 - y0);
+}
+
 void SdlWindow::Present(const std::optional<Rect>& area) {
     ++_impl->shown;
     if (_impl->subBuffer) {
@@ -264,9 +279,7 @@ void SdlWindow::Present(const std::optional<Rect>& area) {
             _impl->subBuffer->Show(_impl->renderer, 0, 0, w, h);
             return;
         }
-        const int x0 = static_cast<int>(std::floor(area->x)), y0 = static_cast<int>(std::floor(area->y));
-        const int x1 = static_cast<int>(std::ceil(area->xMax())), y1 = static_cast<int>(std::ceil(area->yMax()));
-        _impl->subBuffer->Show(_impl->renderer, x0, y0, x1 - x0, y1 - y0);
+        ShowPart(*area);
         return;
     }
     if (!_impl->picture) {

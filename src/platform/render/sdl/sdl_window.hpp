@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/render/renderer.hpp"
 
@@ -35,6 +36,9 @@ public:
     // the frame shown before (a window that can show part of a frame shows
     // only that).
     void Present(const std::optional<Rect>& area = std::nullopt);
+    // The same for a frame that changed in a few separate areas (none: it
+    // was drawn whole): a window that shows part of a frame shows each.
+    void Present(const std::vector<Rect>& areas);
     // Once it has a picture of its own, the window draws into it and shows a
     // copy, so a frame may draw again only what changed
     // (Renderer::LimitDrawingTo) while KeepsPicture() says so; without one a
@@ -57,6 +61,8 @@ public:
     std::string RendererName() const;
 
 private:
+    // Shows one rectangle of the back buffer (with a sub-buffer present only).
+    void ShowPart(const Rect& area);
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
