@@ -566,6 +566,29 @@ TEST_F(HeadlessRendererTest, ASceneChangeKeepsOnlyWhatTheNewSceneDrawsOrWasMadeA
     EXPECT_TRUE(Near(shot.At(120, 120), {0xC0, 0x40, 0x20, 255}));
 }
 
+// A changed frame drawn area by area is one frame: a picture unused for a
+// while is let go after as many frames as ever, not sooner because each
+// frame was drawn in two areas.
+TEST_F(HeadlessRendererTest, AFrameDrawnInTwoAreasCountsOnce) {
+    const Color white{255, 255, 255, 255};
+    renderer->BeginFrame();
+    renderer->DrawSprite(Sprite("square"), At(10, 10, 40, 40), {40, 40}, white);
+    renderer->EndFrame();
+    const Rect areas[2] = {{0, 0, 20, 20}, {100, 100, 20, 20}};
+    for (int frame = 0; frame < 200; ++frame) {  // fewer frames than a picture is kept unused
+        for (int pass = 0; pass < 2; ++pass) {
+            renderer->DrawingPass(pass, 2);
+            renderer->LimitDrawingTo(areas[pass]);
+            renderer->BeginFrame();
+            renderer->FillRect(At(0, 0, 20, 20), white);
+            renderer->EndFrame();
+        }
+    }
+    renderer->DrawingPass(0, 1);
+    renderer->LimitDrawingTo(std::nullopt);
+    EXPECT_EQ(renderer->CachedSpriteTextures(), 1u) << "200 frames in two areas each are 200 frames";
+}
+
 // A picture wholly off the stage (a side panel before it slides in) costs no
 // raster; one that reaches onto it by a pixel is made and drawn.
 TEST_F(HeadlessRendererTest, APictureOffTheStageIsNotRasterisedUntilItComesOn) {

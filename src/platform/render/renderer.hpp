@@ -96,6 +96,10 @@ public:
     // a frame where little moved is drawn again only where it did. A
     // renderer may ignore it and draw everything.
     virtual void LimitDrawingTo(const std::optional<Rect>& area) { (void)area; }
+    // A changed frame drawn area by area runs BeginFrame to EndFrame once per
+    // area; `index` of `count` says which pass comes next, so what a renderer
+    // does once a frame (counting it, dropping what went unused) runs once.
+    virtual void DrawingPass(int index, int count) { (void)index, (void)count; }
     // Ends the frame's drawing: textures unused for a while are dropped.
     virtual void EndFrame() = 0;
     // The sprites the coming frame draws: a renderer may rasterise the ones

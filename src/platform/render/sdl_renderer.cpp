@@ -204,8 +204,10 @@ Rect SdlRenderer::Viewport() const {
 }
 
 void SdlRenderer::BeginFrame() {
-    ++_frame;
-    _frameBegan = std::chrono::steady_clock::now();
+    if (_pass == 0) {
+        ++_frame;
+        _frameBegan = std::chrono::steady_clock::now();
+    }
     // The whole output, as it is now: SDL keeps its own viewport from the
     // last resize event it saw, and a fullscreen switch may bring none.
     SDL_RenderSetViewport(_renderer, nullptr);
@@ -832,6 +834,7 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
 }
 
 void SdlRenderer::EndFrame() {
+    if (_pass + 1 < _passes) return;  // more of the frame follows
     _streaming.EndFrame(kEvictAfterFrames);
     if (std::exchange(_dropUnusedCarried, false)) {
         for (const std::string& key : _carried) {

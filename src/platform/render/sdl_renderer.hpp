@@ -54,6 +54,7 @@ public:
                     Color tint) override;
     void SetClip(const std::optional<Rect>& clip) override;
     void LimitDrawingTo(const std::optional<Rect>& area) override;
+    void DrawingPass(int index, int count) override { _pass = index, _passes = count; }
     void EndFrame() override;
     void DropCachedTextures() override { DropTextures(); }
     void DropCachedTexturesForNewScene(const std::vector<SpriteRequest>& firstFrame) override;
@@ -148,6 +149,7 @@ private:
     std::optional<bool> _stagePortrait;
     std::optional<Rect> _limit;  // in whole output pixels (LimitDrawingTo)
     std::uint64_t _frame = 0;
+    int _pass = 0, _passes = 1;  // the area of the frame being drawn (DrawingPass)
     std::unordered_map<std::string, CachedTexture> _sprites;
     // Label textures are kept by everything that makes their pixels (the
     // letters, faces, sizes, colours, places and inline pictures), so a label

@@ -137,7 +137,9 @@ void UiSystem::RenderFrame() {
         DrawInto(*_signature);
         dropOldScene();
         const std::uint64_t now = _signature->Value();
-        const bool whole = _mustDraw || _shotRequest.has_value();
+        // A new scene is drawn whole: what it keeps of the old one's pictures
+        // is let go after its first frame, which must draw all it needs.
+        const bool whole = _mustDraw || _shotRequest.has_value() || sceneChanged;
         if (!whole && _lastDrawn == now) return;
         std::vector<Rect> areas;  // none: the whole output
         if (_options.redrawOnlyChanges && !whole && _lastDrawn && _lastFrame == _signature->Frame()) {
@@ -159,13 +161,16 @@ void UiSystem::RenderFrame() {
         } else {
             // Each changed area on its own: the calls wholly outside it are skipped.
             Rect bounding = areas.front();
-            for (const Rect& area : areas) {
+            for (std::size_t i = 0; i < areas.size(); ++i) {
+                const Rect& area = areas[i];
+                _renderer->DrawingPass(static_cast<int>(i), static_cast<int>(areas.size()));
                 _renderer->LimitDrawingTo(area);
                 DrawInto(*_renderer);
                 const float x0 = std::min(bounding.x, area.x), y0 = std::min(bounding.y, area.y);
                 bounding = {x0, y0, std::max(bounding.xMax(), area.xMax()) - x0,
                             std::max(bounding.yMax(), area.yMax()) - y0};
             }
+            _renderer->DrawingPass(0, 1);
             _renderer->LimitDrawingTo(std::nullopt);
             _lastArea = bounding;
         }
