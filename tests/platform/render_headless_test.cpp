@@ -9,9 +9,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -541,7 +543,10 @@ TEST_F(HeadlessRendererTest, ASceneChangeKeepsOnlyWhatTheNewSceneDrawsOrWasMadeA
     std::ofstream(Art() / "disc.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
                                       << R"(<circle cx="20" cy="20" r="20" fill="#c04020"/></svg>)";
     const Color white{255, 255, 255, 255};
-    for (int frame = 0; frame < 30; ++frame) {  // the old scene: a square and a disc drawn, two looks foreseen
+    // The old scene: a square and a disc drawn, two looks foreseen (made on a
+    // thread of their own, so frames go on until they are in).
+    for (int frame = 0; frame < 30 || (renderer->CachedSpriteTextures() < 4 && frame < 3000); ++frame) {
+        if (frame >= 30) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         renderer->BeginFrame();
         renderer->DrawSprite(Sprite("square"), At(40, 40, 40, 40), {40, 40}, white);
         renderer->DrawSprite(Sprite("disc"), At(120, 40, 30, 30), {30, 30}, white);
