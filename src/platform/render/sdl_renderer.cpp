@@ -40,6 +40,16 @@ SDL_FRect Box(const Placement& p) {
 // The quad touches no pixel of the area.
 bool Outside(const Placement& p, const Rect& area) { return TouchedArea(p).Intersect(area).Empty(); }
 
+bool WholePixel(float v) { return v == std::floor(v); }
+
+// A copy of `source` (its pixel size) into `box` lands texel for texel on
+// whole pixels: every pixel centre meets a texel centre, where linear
+// sampling gives the texel itself.
+bool TexelForTexel(int sourceWidth, int sourceHeight, const SDL_FRect& box) {
+    return box.w == static_cast<float>(sourceWidth) && box.h == static_cast<float>(sourceHeight) && WholePixel(box.x) &&
+           WholePixel(box.y);
+}
+
 // Lays `src` over `dst` at (x, y), both 32-bit ARGB with straight alpha,
 // compositing as "over" does, so neighbouring runs of a label never cut into
 // each other's glyph edges (SDL's blend would darken edges on a transparent
@@ -291,6 +301,9 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     const SDL_FRect box = Box(where);
     if (std::fabs(where.rotation) < 0.01f && !where.flipX) {
         if (SDL_Texture* stretched = Stretched(texture, box)) texture = stretched;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SampleNearest(texture, TexelForTexel(tw, th, box));
         SDL_RenderCopyF(_renderer, texture, nullptr, &box);
         return;
     }
@@ -298,8 +311,19 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     // stretches upright copies faster than this does).
     if (CopyIntoSurface(texture, box, SdlAngle(where), where.flipX)) return;
     const SDL_FPoint centre{box.w * 0.5f, box.h * 0.5f};
+    SampleNearest(texture, false);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &box, SdlAngle(where), &centre,
                       where.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::SampleNearest(SDL_Texture* texture, bool nearest) {
+    if (SoftwareTarget()) return;  // SDL's software renderer copies such a box pixel for pixel anyway
+    const SDL_ScaleMode want = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == want) return;
+    // SDL hands the mode to GL at once: copies queued before keep theirs.
+    SDL_RenderFlush(_renderer);
+    SDL_SetTextureScaleMode(texture, want);
 }
 
 void SdlRenderer::SetBlending(SDL_Texture* texture, std::uint8_t alpha, bool turned) {
@@ -578,6 +602,9 @@ void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where,
     const SDL_FRect dst[3] = {{box.x, box.y, capDrawn, box.h},
                               {box.x + capDrawn, box.y, box.w - 2 * capDrawn, box.h},
                               {box.x + box.w - capDrawn, box.y, capDrawn, box.h}};
+    bool exact = true;
+    for (int i = 0; i < 3; ++i) exact = exact && TexelForTexel(src[i].w, src[i].h, dst[i]);
+    SampleNearest(texture, exact);
     for (int i = 0; i < 3; ++i) {
         ++_stats.drawCalls;
         SDL_RenderCopyF(_renderer, texture, &src[i], &dst[i]);

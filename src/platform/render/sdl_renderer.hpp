@@ -85,6 +85,10 @@ private:
     // Off screen, a texture's pixels are kept beside it for CopyIntoSurface.
     void KeepCpuCopy(SDL_Texture* texture, SDL_Surface* argb);
     void SetBlending(SDL_Texture* texture, std::uint8_t alpha, bool turned);
+    // In a window, a copy that lands texel for texel on whole pixels is
+    // sampled nearest (the same pixels as linear sampling there, and a much
+    // cheaper shader under a software GL); any other copy linearly.
+    void SampleNearest(SDL_Texture* texture, bool nearest);
     // Off screen, an opaque picture drawn upright at another size than its
     // raster, at full opacity and untinted, is stretched once (by SDL, as it
     // would each frame) and kept at the drawn size: later frames copy it
