@@ -200,11 +200,52 @@ void SdlRenderer::BeginFrame() {
     for (const SDL_FRect& bar : bars) {
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(_renderer, &bar);
     }
+    // The stage's colour waits for the first draw, which may cover it.
+    _stageFillPending = true;
+    SetClip(std::nullopt);
+}
+
+void SdlRenderer::FillStage() {
+    if (!std::exchange(_stageFillPending, false)) return;
+    // Over the frame's whole area, whatever clip the first draw has set.
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    SetClip(std::nullopt);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     const Color bg = _stageColor;
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+    const Rect v = Viewport();
     const SDL_FRect box{v.x, v.y, v.width, v.height};
     SDL_RenderFillRectF(_renderer, &box);
-    SetClip(std::nullopt);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+}
+
+bool SdlRenderer::CoversStage(SDL_Texture* texture, const Placement& where) const {
+    if (std::fabs(where.rotation) >= 0.01f || where.flipX) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 alpha = 0;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    if (mode != SDL_BLENDMODE_NONE || alpha != 255) return false;  // what is beneath would show
+    // The frame's area in whole pixels, and the clip must be all of it.
+    Rect area = Viewport();
+    if (_limit) area = area.Intersect(*_limit);
+    const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+    const int x1 = static_cast<int>(std::ceil(area.xMax())), y1 = static_cast<int>(std::ceil(area.yMax()));
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(_renderer, &clip);
+        if (clip.x > x0 || clip.y > y0 || clip.x + clip.w < x1 || clip.y + clip.h < y1) return false;
+    }
+    // GL fills the pixels whose centres the box holds, SDL's software renderer
+    // the box's whole pixels by truncation: on whole pixels or with two to
+    // spare each way, both fill all of the area.
+    const SDL_FRect box = Box(where);
+    const bool whole = WholePixel(box.x) && WholePixel(box.y) && WholePixel(box.w) && WholePixel(box.h);
+    const float spare = whole ? 0.0f : 2.0f;
+    return box.x <= static_cast<float>(x0) - spare && box.y <= static_cast<float>(y0) - spare &&
+           box.x + box.w >= static_cast<float>(x1) + spare && box.y + box.h >= static_cast<float>(y1) + spare;
 }
 
 void SdlRenderer::LimitDrawingTo(const std::optional<Rect>& area) {
@@ -237,6 +278,7 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
 void SdlRenderer::FillRect(const Placement& where, Color color) {
     ++_stats.drawCalls;
     if (color.a == 0 || (_limit && Outside(where, *_limit))) return;
+    FillStage();
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(where.rotation) < 0.01f) {
         const SDL_FRect box = Box(where);
@@ -298,6 +340,9 @@ bool SdlRenderer::BlendIntoSurface(const SDL_FRect& box, Color color) {
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     ++_stats.drawCalls;
     if (_limit && Outside(where, *_limit)) return;  // the texture stays in use, undrawn
+    // An opaque picture over the whole frame hides the stage: no need to fill it.
+    if (_stageFillPending && CoversStage(texture, where)) _stageFillPending = false;
+    FillStage();
     const SDL_FRect box = Box(where);
     if (std::fabs(where.rotation) < 0.01f && !where.flipX) {
         if (SDL_Texture* stretched = Stretched(texture, box)) texture = stretched;
@@ -602,6 +647,7 @@ void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where,
     const SDL_FRect dst[3] = {{box.x, box.y, capDrawn, box.h},
                               {box.x + capDrawn, box.y, box.w - 2 * capDrawn, box.h},
                               {box.x + box.w - capDrawn, box.y, capDrawn, box.h}};
+    FillStage();
     bool exact = true;
     for (int i = 0; i < 3; ++i) exact = exact && TexelForTexel(src[i].w, src[i].h, dst[i]);
     SampleNearest(texture, exact);
@@ -755,6 +801,7 @@ void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const Pix
                              const Placement& where, Color tint) {
     // The streaming textures hand the angle to SDL as it is.
     const Placement sdl{where.center, where.size, static_cast<float>(SdlAngle(where)), where.flipX};
+    FillStage();
     if (_streaming.Draw(_renderer, key, version, pixels, sdl, tint)) {
         ++_stats.drawCalls;
     } else if (!pixels.Empty()) {
@@ -792,6 +839,7 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
 }
 
 void SdlRenderer::EndFrame() {
+    FillStage();  // nothing covered it
     _streaming.EndFrame(kEvictAfterFrames);
     CollectForeseen(false);
     if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {

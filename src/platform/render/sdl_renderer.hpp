@@ -96,6 +96,12 @@ private:
     SDL_Texture* Stretched(SDL_Texture* texture, const SDL_FRect& box);
     void DestroyTexture(SDL_Texture* texture);
     void DropTextures();
+    // The stage's colour under the frame's area, filled before the frame's
+    // first draw unless that draw covers it (CoversStage): a full-screen
+    // background is then not laid over a full-screen fill.
+    void FillStage();
+    // The copy is upright, opaque and fills the frame's whole area.
+    bool CoversStage(SDL_Texture* texture, const Placement& where) const;
 
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -127,6 +133,7 @@ private:
     float _pixelsPerPoint = 1.0f;
     std::optional<bool> _stagePortrait;
     std::optional<Rect> _limit;  // in whole output pixels (LimitDrawingTo)
+    bool _stageFillPending = false;  // FillStage has not run this frame
     std::uint64_t _frame = 0;
     std::unordered_map<std::string, CachedTexture> _sprites;
     // Label textures are kept by everything that makes their pixels (the
