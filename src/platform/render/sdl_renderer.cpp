@@ -186,11 +186,18 @@ void SdlRenderer::BeginFrame() {
         SDL_RenderSetClipRect(_renderer, nullptr);
     }
     // Opaque fills need no blending (the software renderer pays per pixel for it).
+    FillBars();
+    // The stage's colour waits for the first draw, which may cover it.
+    _stageFillPending = true;
+    SetClip(std::nullopt);
+}
+
+void SdlRenderer::FillBars() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     const Rect v = Viewport();
-    // Black bars around the stage, then the stage: each pixel is filled once.
+    // Black bars around the stage, the stage inside them: each pixel is filled once.
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const SDL_FRect bars[4] = {{0, 0, fw, v.y},
@@ -200,9 +207,6 @@ void SdlRenderer::BeginFrame() {
     for (const SDL_FRect& bar : bars) {
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(_renderer, &bar);
     }
-    // The stage's colour waits for the first draw, which may cover it.
-    _stageFillPending = true;
-    SetClip(std::nullopt);
 }
 
 void SdlRenderer::FillStage() {
@@ -215,9 +219,20 @@ void SdlRenderer::FillStage() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     const Color bg = _stageColor;
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
-    const Rect v = Viewport();
-    const SDL_FRect box{v.x, v.y, v.width, v.height};
-    SDL_RenderFillRectF(_renderer, &box);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (!_limit || (_limit->x <= 0 && _limit->y <= 0 && _limit->xMax() >= static_cast<float>(w) &&
+                    _limit->yMax() >= static_cast<float>(h))) {
+        // The whole output is drawn again: a clear (which ignores the clip)
+        // costs a software GL a quarter of a filled box; the bars go back on.
+        SDL_RenderClear(_renderer);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        FillBars();
+    } else {
+        const Rect v = Viewport();
+        const SDL_FRect box{v.x, v.y, v.width, v.height};
+        SDL_RenderFillRectF(_renderer, &box);
+    }
     SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
 }
 

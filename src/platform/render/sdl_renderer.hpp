@@ -100,6 +100,8 @@ private:
     // first draw unless that draw covers it (CoversStage): a full-screen
     // background is then not laid over a full-screen fill.
     void FillStage();
+    // Black over the output outside the stage.
+    void FillBars();
     // The copy is upright, opaque and fills the frame's whole area.
     bool CoversStage(SDL_Texture* texture, const Placement& where) const;
 
