@@ -414,7 +414,10 @@ void SdlRenderer::DestroyTexture(SDL_Texture* texture) {
 
 SDL_Texture* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_FRect& box) {
     SDL_Surface* surface = SoftwareTarget();
-    if (!surface || !_opaque.count(texture)) return nullptr;
+    if (!_opaque.count(texture)) return nullptr;
+    // In a window only a box on whole pixels, where the kept copy is then
+    // drawn texel for texel as the stretch would have drawn it.
+    if (!surface && !(WholePixel(box.x) && WholePixel(box.y) && WholePixel(box.w) && WholePixel(box.h))) return nullptr;
     // SDL's software renderer takes the whole pixels of the box by truncation.
     const int x = static_cast<int>(box.x), y = static_cast<int>(box.y);
     const int w = static_cast<int>(box.w), h = static_cast<int>(box.h);
@@ -429,8 +432,8 @@ SDL_Texture* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_FRect& box) 
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_GetTextureBlendMode(texture, &mode);
     if (r != 255 || g != 255 || b != 255 || a != 255 || mode != SDL_BLENDMODE_NONE) return nullptr;
-    if (x < 0 || y < 0 || x + w > surface->w || y + h > surface->h) return nullptr;
-    if (SDL_RenderIsClipEnabled(_renderer)) {
+    if (surface && (x < 0 || y < 0 || x + w > surface->w || y + h > surface->h)) return nullptr;
+    if (surface && SDL_RenderIsClipEnabled(_renderer)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(_renderer, &clip);
         if (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h) return nullptr;
@@ -450,10 +453,16 @@ SDL_Texture* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_FRect& box) 
     SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SampleNearest(texture, false);  // stretched as a copy of it is drawn
     SDL_Texture* before = SDL_GetRenderTarget(_renderer);
+    // A texture target comes back without its clip: the frame's is put back.
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
     const SDL_Rect whole{0, 0, w, h};
     const bool ok = SDL_SetRenderTarget(_renderer, made) == 0 && SDL_RenderCopy(_renderer, texture, nullptr, &whole) == 0;
     SDL_SetRenderTarget(_renderer, before);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
     if (!ok) {
         SDL_DestroyTexture(made);
         return nullptr;

@@ -89,10 +89,11 @@ private:
     // sampled nearest (the same pixels as linear sampling there, and a much
     // cheaper shader under a software GL); any other copy linearly.
     void SampleNearest(SDL_Texture* texture, bool nearest);
-    // Off screen, an opaque picture drawn upright at another size than its
-    // raster, at full opacity and untinted, is stretched once (by SDL, as it
-    // would each frame) and kept at the drawn size: later frames copy it
-    // pixel for pixel. Null where that does not apply (SDL stretches it).
+    // An opaque picture drawn upright at another size than its raster, at
+    // full opacity and untinted (in a window: on whole pixels), is stretched
+    // once (by SDL, as it would each frame) and kept at the drawn size: later
+    // frames copy it pixel for pixel. Null where that does not apply (SDL
+    // stretches it).
     SDL_Texture* Stretched(SDL_Texture* texture, const SDL_FRect& box);
     void DestroyTexture(SDL_Texture* texture);
     void DropTextures();
