@@ -20,7 +20,7 @@ public:
     static std::unique_ptr<SubBufferPresent> For(SDL_Window* window, SDL_Renderer* renderer);
 
     // Shows the rectangle (output pixels, y down) of what has been drawn.
-    void Show(SDL_Renderer* renderer, int x, int y, int width, int height) const;
+    void Show(SDL_Renderer* renderer, int x, int y, int width, int height);
 
 private:
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
@@ -30,6 +30,7 @@ private:
     void* _display;
     unsigned long _drawable;
     CopySubBuffer _copy;
+    int _shownWidth = 0, _shownHeight = 0;  // the output's size at the last whole frame shown
 };
 
 }  // namespace platform
