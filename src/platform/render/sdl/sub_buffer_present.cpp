@@ -41,12 +41,11 @@ void SubBufferPresent::Show(SDL_Renderer* renderer, int x, int y, int width, int
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const int x0 = std::clamp(x, 0, w), y0 = std::clamp(y, 0, h);
     const int x1 = std::clamp(x + width, 0, w), y1 = std::clamp(y + height, 0, h);
-    const bool resized = w != _shownWidth || h != _shownHeight;
-    if (resized || (x0 == 0 && y0 == 0 && x1 == w && y1 == h)) {
-        // A whole frame, or the first at a new size, goes through the buffer
-        // swap: Mesa's own back buffer may not have the window's new size
-        // yet, and a rectangle of the new size copied out of it is refused
-        // by the X server (a fatal error). The swap copies what it has.
+    if (w != _shownWidth || h != _shownHeight) {
+        // The first frame at a new size goes through the buffer swap: Mesa's
+        // own back buffer may not have the window's new size yet, and a
+        // rectangle of the new size copied out of it is refused by the X
+        // server (a fatal error). The swap copies what it has.
         SDL_RenderPresent(renderer);
         _shownWidth = w;
         _shownHeight = h;

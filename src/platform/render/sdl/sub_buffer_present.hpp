@@ -3,9 +3,11 @@
 // llvmpipe or softpipe) every frame shown costs the CPU a copy of the whole
 // window; Mesa's GLX_MESA_copy_sub_buffer shows a rectangle of the back
 // buffer instead and leaves the back buffer as it was, so the next frame can
-// draw again only what changed and show only that. Elsewhere (a graphics
-// card, where a whole present is nearly free and a copy would tear, or
-// another video driver) there is none.
+// draw again only what changed and show only that (a frame drawn again
+// only where it changed draws all of that area, so it never reads what the
+// swap of the first frame at a new size may have left in the back buffer).
+// Elsewhere (a graphics card, where a whole present is nearly free and a
+// copy would tear, or another video driver) there is none.
 
 #include <SDL.h>
 
@@ -30,7 +32,7 @@ private:
     void* _display;
     unsigned long _drawable;
     CopySubBuffer _copy;
-    int _shownWidth = 0, _shownHeight = 0;  // the output's size at the last whole frame shown
+    int _shownWidth = 0, _shownHeight = 0;  // the output's size at the last frame shown
 };
 
 }  // namespace platform
