@@ -93,17 +93,8 @@ void BM_OpenCenterDialogWindow(benchmark::State& state) {
         if (!window) return;
         const std::string name = window->RendererName();
         auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, false);
-        // As the game's window draws: unchanged frames skipped, changed ones
-        // drawn again only where they changed once the window keeps its picture.
-        UiSystem ui(*runtime, &window->GetRenderer(),
-                    UiSystem::Options{.drawEveryFrame = true, .skipUnchangedFrames = true});
-        OpenDialogs(state, *runtime, [&] {
-            if (window->PollEvents(*runtime, ui.Input())) ui.Invalidate();
-            ui.SetRedrawOnlyChanges(window->KeepsPicture());
-            runtime->RunFrame();
-            if (ui.DrewLastFrame()) window->Present(ui.LastDrawnArea());
-            if (window->WantsPicture() && window->MakePicture()) ui.Invalidate();
-        });
+        UiSystem ui(*runtime, &window->GetRenderer(), bench_support::WindowUiOptions());
+        OpenDialogs(state, *runtime, [&] { bench_support::WindowFrame(*window, *runtime, ui); });
         state.SetLabel(name);
     }
     std::filesystem::remove_all(userDir);

@@ -222,12 +222,8 @@ void Windowed(benchmark::State& state, Case run) {
     std::unique_ptr<SdlWindow> window = bench_support::OpenGlWindow(state, "game scene bench");
     if (!window) return;
     GameBenchStage stage(false);
-    UiSystem ui(stage.Rt(), &window->GetRenderer(), UiSystem::Options{.drawEveryFrame = true});
-    run(state, stage.Rt(), ui, [&] {
-        window->PollEvents(stage.Rt(), ui.Input());
-        stage.Rt().RunFrame();
-        window->Present();
-    });
+    UiSystem ui(stage.Rt(), &window->GetRenderer(), bench_support::WindowUiOptions());
+    run(state, stage.Rt(), ui, [&] { bench_support::WindowFrame(*window, stage.Rt(), ui); });
     state.SetLabel(window->RendererName());
 }
 

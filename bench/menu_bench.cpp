@@ -119,12 +119,8 @@ void Window(benchmark::State& state, Scenario scenario) {
         std::unique_ptr<SdlWindow> window = bench_support::OpenGlWindow(state, "menu bench");
         if (!window) return;
         auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, false);
-        UiSystem ui(*runtime, &window->GetRenderer(), UiSystem::Options{.drawEveryFrame = true});
-        scenario(state, MenuDriver{*runtime, ui, [&] {
-                                       window->PollEvents(*runtime, ui.Input());
-                                       runtime->RunFrame();
-                                       window->Present();
-                                   }});
+        UiSystem ui(*runtime, &window->GetRenderer(), bench_support::WindowUiOptions());
+        scenario(state, MenuDriver{*runtime, ui, [&] { bench_support::WindowFrame(*window, *runtime, ui); }});
         state.SetLabel(window->RendererName());
     }
     std::filesystem::remove_all(userDir);

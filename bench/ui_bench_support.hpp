@@ -1,6 +1,7 @@
 #pragma once
 // What the UI benchmarks share: a scratch user folder, an engine at a size,
-// and a window with OpenGL (or the reason there is none, reported as a skip).
+// a window with OpenGL (or the reason there is none, reported as a skip) and
+// a frame run in it as the game's window runs one.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "platform/render/sdl/sdl_window.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "platform/storage/memory_key_value_store.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace bench_support {
 
@@ -55,6 +57,22 @@ inline std::unique_ptr<platform::SdlWindow> OpenGlWindow(benchmark::State& state
         return nullptr;
     }
     return window;
+}
+
+// The UI's options in the game's window: unchanged frames skipped, changed
+// ones drawn again only where they changed once the window keeps its picture.
+inline platform::UiSystem::Options WindowUiOptions() {
+    return platform::UiSystem::Options{.drawEveryFrame = true, .skipUnchangedFrames = true};
+}
+
+// One frame as the game's window runs it (with a UI made with
+// WindowUiOptions): events, the frame, and only what changed shown.
+inline void WindowFrame(platform::SdlWindow& window, platform::Runtime& runtime, platform::UiSystem& ui) {
+    if (window.PollEvents(runtime, ui.Input())) ui.Invalidate();
+    ui.SetRedrawOnlyChanges(window.KeepsPicture());
+    runtime.RunFrame();
+    if (ui.DrewLastFrame()) window.Present(ui.LastDrawnArea());
+    if (window.WantsPicture() && window.MakePicture()) ui.Invalidate();
 }
 
 // The calling thread's own CPU time in milliseconds: what a frame costs

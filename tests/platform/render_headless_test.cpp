@@ -13,8 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <thread>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/fx/pixel_drawing.hpp"
@@ -251,6 +252,60 @@ TEST_F(HeadlessRendererTest, TintsAndFadesSprites) {
     const Color half{static_cast<std::uint8_t>((255 + bg.r) / 2), static_cast<std::uint8_t>((255 + bg.g) / 2),
                      static_cast<std::uint8_t>((255 + bg.b) / 2), 255};
     EXPECT_TRUE(Near(shot.At(120, 40), half));
+}
+
+// The stage's colour is left out only under an opaque picture that fills
+// the frame's whole area; each case follows a frame painted red all over,
+// so a pixel the stage should have covered and did not shows red.
+TEST_F(HeadlessRendererTest, TheStageShowsWhereverNoOpaquePictureCoversTheWholeFrame) {
+    const Color red{255, 0, 0, 255}, white{255, 255, 255, 255};
+    const Color half{static_cast<std::uint8_t>((255 + kStage.r) / 2), static_cast<std::uint8_t>((255 + kStage.g) / 2),
+                     static_cast<std::uint8_t>((255 + kStage.b) / 2), 255};
+    struct Probe {
+        int x, y;
+        Color want;
+    };
+    struct Case {
+        const char* name;
+        std::optional<Rect> limit, clip;
+        Placement picture;
+        Color tint;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"over the whole frame", {}, {}, At(90, 160, 180, 320), white, {{2, 2, white}, {177, 317, white}}},
+        {"over a little less than the frame", {}, {}, At(90, 160, 178, 318), white, {{0, 0, kStage}, {90, 160, white}}},
+        {"over part of it", {}, {}, At(45, 160, 90, 320), white, {{45, 160, white}, {135, 160, kStage}}},
+        {"faded over the whole frame", {}, {}, At(90, 160, 180, 320), {255, 255, 255, 128}, {{90, 160, half}}},
+        {"over the whole frame in a narrower clip", {}, Rect{0, 0, 90, 320}, At(90, 160, 180, 320), white,
+         {{45, 160, white}, {135, 160, kStage}}},
+        {"over the whole changed area", Rect{0, 0, 90, 160}, {}, At(45, 80, 90, 160), white,
+         {{45, 80, white}, {135, 240, red}}},
+        {"over the changed area in part", Rect{0, 0, 90, 160}, {}, At(20, 80, 40, 160), white,
+         {{20, 80, white}, {70, 80, kStage}, {135, 240, red}}},
+    };
+    for (const Case& c : cases) {
+        renderer->BeginFrame();
+        renderer->FillRect(At(90, 160, 180, 320), red);
+        renderer->EndFrame();
+        renderer->LimitDrawingTo(c.limit);
+        renderer->BeginFrame();
+        if (c.clip) renderer->SetClip(c.clip);
+        renderer->DrawSprite(Sprite("white"), c.picture, {8, 8}, c.tint);
+        renderer->SetClip(std::nullopt);
+        renderer->EndFrame();
+        renderer->LimitDrawingTo(std::nullopt);
+        std::string error;
+        ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+        Picture shot(Shot());
+        for (const Probe& p : c.probes) EXPECT_TRUE(Near(shot.At(p.x, p.y), p.want)) << c.name << " at " << p.x << "," << p.y;
+    }
+    // Nothing drawn at all: the stage.
+    renderer->BeginFrame();
+    renderer->EndFrame();
+    std::string error;
+    ASSERT_TRUE(renderer->SavePng(Shot(), error)) << error;
+    EXPECT_TRUE(Near(Picture(Shot()).At(90, 160), kStage));
 }
 
 TEST_F(HeadlessRendererTest, TranslucentBoxesBlendOverWhatIsBeneathInOrderAndInsideTheClip) {

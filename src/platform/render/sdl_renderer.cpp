@@ -45,6 +45,16 @@ SDL_FRect Box(const Placement& p) {
 // The quad touches no pixel of the area.
 bool Outside(const Placement& p, const Rect& area) { return TouchedArea(p).Intersect(area).Empty(); }
 
+bool WholePixel(float v) { return v == std::floor(v); }
+
+// A copy of `source` (its pixel size) into `box` lands texel for texel on
+// whole pixels: every pixel centre meets a texel centre, where linear
+// sampling gives the texel itself.
+bool TexelForTexel(int sourceWidth, int sourceHeight, const SDL_FRect& box) {
+    return box.w == static_cast<float>(sourceWidth) && box.h == static_cast<float>(sourceHeight) && WholePixel(box.x) &&
+           WholePixel(box.y);
+}
+
 // Lays `src` over `dst` at (x, y), both 32-bit ARGB with straight alpha,
 // compositing as "over" does, so neighbouring runs of a label never cut into
 // each other's glyph edges (SDL's blend would darken edges on a transparent
@@ -221,11 +231,18 @@ void SdlRenderer::BeginFrame() {
         SDL_RenderSetClipRect(_renderer, nullptr);
     }
     // Opaque fills need no blending (the software renderer pays per pixel for it).
+    FillBars();
+    // The stage's colour waits for the first draw, which may cover it.
+    _stageFillPending = true;
+    SetClip(std::nullopt);
+}
+
+void SdlRenderer::FillBars() {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     const Rect v = Viewport();
-    // Black bars around the stage, then the stage: each pixel is filled once.
+    // Black bars around the stage, the stage inside them: each pixel is filled once.
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const SDL_FRect bars[4] = {{0, 0, fw, v.y},
@@ -235,11 +252,60 @@ void SdlRenderer::BeginFrame() {
     for (const SDL_FRect& bar : bars) {
         if (bar.w > 0 && bar.h > 0) SDL_RenderFillRectF(_renderer, &bar);
     }
+}
+
+void SdlRenderer::FillStage() {
+    if (!std::exchange(_stageFillPending, false)) return;
+    // Over the frame's whole area, whatever clip the first draw has set.
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
+    SetClip(std::nullopt);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     const Color bg = _stageColor;
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
-    const SDL_FRect box{v.x, v.y, v.width, v.height};
-    SDL_RenderFillRectF(_renderer, &box);
-    SetClip(std::nullopt);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (!_limit || (_limit->x <= 0 && _limit->y <= 0 && _limit->xMax() >= static_cast<float>(w) &&
+                    _limit->yMax() >= static_cast<float>(h))) {
+        // The whole output is drawn again: a clear (which ignores the clip)
+        // costs a software GL a quarter of a filled box; the bars go back on.
+        SDL_RenderClear(_renderer);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        FillBars();
+    } else {
+        const Rect v = Viewport();
+        const SDL_FRect box{v.x, v.y, v.width, v.height};
+        SDL_RenderFillRectF(_renderer, &box);
+    }
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
+}
+
+bool SdlRenderer::CoversStage(SDL_Texture* texture, const Placement& where) const {
+    if (std::fabs(where.rotation) >= 0.01f || where.flipX) return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 alpha = 0;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    if (mode != SDL_BLENDMODE_NONE || alpha != 255) return false;  // what is beneath would show
+    // The frame's area in whole pixels, and the clip must be all of it.
+    Rect area = Viewport();
+    if (_limit) area = area.Intersect(*_limit);
+    const int x0 = static_cast<int>(std::floor(area.x)), y0 = static_cast<int>(std::floor(area.y));
+    const int x1 = static_cast<int>(std::ceil(area.xMax())), y1 = static_cast<int>(std::ceil(area.yMax()));
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(_renderer, &clip);
+        if (clip.x > x0 || clip.y > y0 || clip.x + clip.w < x1 || clip.y + clip.h < y1) return false;
+    }
+    // GL fills the pixels whose centres the box holds, SDL's software renderer
+    // the box's whole pixels by truncation: on whole pixels or with two to
+    // spare each way, both fill all of the area.
+    const SDL_FRect box = Box(where);
+    const bool whole = WholePixel(box.x) && WholePixel(box.y) && WholePixel(box.w) && WholePixel(box.h);
+    const float spare = whole ? 0.0f : 2.0f;
+    return box.x <= static_cast<float>(x0) - spare && box.y <= static_cast<float>(y0) - spare &&
+           box.x + box.w >= static_cast<float>(x1) + spare && box.y + box.h >= static_cast<float>(y1) + spare;
 }
 
 void SdlRenderer::LimitDrawingTo(const std::optional<Rect>& area) {
@@ -272,6 +338,7 @@ void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
 void SdlRenderer::FillRect(const Placement& where, Color color) {
     ++_stats.drawCalls;
     if (color.a == 0 || (_limit && Outside(where, *_limit))) return;
+    FillStage();
     SDL_SetRenderDrawBlendMode(_renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (std::fabs(where.rotation) < 0.01f) {
         const SDL_FRect box = Box(where);
@@ -335,9 +402,15 @@ bool SdlRenderer::BlendIntoSurface(const SDL_FRect& box, Color color) {
 void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     ++_stats.drawCalls;
     if (_limit && Outside(where, *_limit)) return;  // the texture stays in use, undrawn
+    // An opaque picture over the whole frame hides the stage: no need to fill it.
+    if (_stageFillPending && CoversStage(texture, where)) _stageFillPending = false;
+    FillStage();
     const SDL_FRect box = Box(where);
     if (std::fabs(where.rotation) < 0.01f && !where.flipX) {
         if (SDL_Texture* stretched = Stretched(texture, box)) texture = stretched;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SampleNearest(texture, TexelForTexel(tw, th, box));
         SDL_RenderCopyF(_renderer, texture, nullptr, &box);
         return;
     }
@@ -345,8 +418,19 @@ void SdlRenderer::Copy(SDL_Texture* texture, const Placement& where) {
     // stretches upright copies faster than this does).
     if (CopyIntoSurface(texture, box, SdlAngle(where), where.flipX)) return;
     const SDL_FPoint centre{box.w * 0.5f, box.h * 0.5f};
+    SampleNearest(texture, false);
     SDL_RenderCopyExF(_renderer, texture, nullptr, &box, SdlAngle(where), &centre,
                       where.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderer::SampleNearest(SDL_Texture* texture, bool nearest) {
+    if (SoftwareTarget()) return;  // SDL's software renderer copies such a box pixel for pixel anyway
+    const SDL_ScaleMode want = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &now) == 0 && now == want) return;
+    // SDL hands the mode to GL at once: copies queued before keep theirs.
+    SDL_RenderFlush(_renderer);
+    SDL_SetTextureScaleMode(texture, want);
 }
 
 void SdlRenderer::SetBlending(SDL_Texture* texture, std::uint8_t alpha, bool turned) {
@@ -377,7 +461,10 @@ void SdlRenderer::DestroyTexture(SDL_Texture* texture) {
 
 SDL_Texture* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_FRect& box) {
     SDL_Surface* surface = SoftwareTarget();
-    if (!surface || !_opaque.count(texture)) return nullptr;
+    if (!_opaque.count(texture)) return nullptr;
+    // In a window only a box on whole pixels, where the kept copy is then
+    // drawn texel for texel as the stretch would have drawn it.
+    if (!surface && !(WholePixel(box.x) && WholePixel(box.y) && WholePixel(box.w) && WholePixel(box.h))) return nullptr;
     // SDL's software renderer takes the whole pixels of the box by truncation.
     const int x = static_cast<int>(box.x), y = static_cast<int>(box.y);
     const int w = static_cast<int>(box.w), h = static_cast<int>(box.h);
@@ -392,8 +479,8 @@ SDL_Texture* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_FRect& box) 
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_GetTextureBlendMode(texture, &mode);
     if (r != 255 || g != 255 || b != 255 || a != 255 || mode != SDL_BLENDMODE_NONE) return nullptr;
-    if (x < 0 || y < 0 || x + w > surface->w || y + h > surface->h) return nullptr;
-    if (SDL_RenderIsClipEnabled(_renderer)) {
+    if (surface && (x < 0 || y < 0 || x + w > surface->w || y + h > surface->h)) return nullptr;
+    if (surface && SDL_RenderIsClipEnabled(_renderer)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(_renderer, &clip);
         if (x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h) return nullptr;
@@ -413,10 +500,16 @@ SDL_Texture* SdlRenderer::Stretched(SDL_Texture* texture, const SDL_FRect& box) 
     SDL_Texture* made = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SampleNearest(texture, false);  // stretched as a copy of it is drawn
     SDL_Texture* before = SDL_GetRenderTarget(_renderer);
+    // A texture target comes back without its clip: the frame's is put back.
+    const bool clipped = SDL_RenderIsClipEnabled(_renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(_renderer, &clip);
     const SDL_Rect whole{0, 0, w, h};
     const bool ok = SDL_SetRenderTarget(_renderer, made) == 0 && SDL_RenderCopy(_renderer, texture, nullptr, &whole) == 0;
     SDL_SetRenderTarget(_renderer, before);
+    SDL_RenderSetClipRect(_renderer, clipped ? &clip : nullptr);
     if (!ok) {
         SDL_DestroyTexture(made);
         return nullptr;
@@ -647,6 +740,10 @@ void SdlRenderer::DrawSpriteCapped(const Sprite& sprite, const Placement& where,
     const SDL_FRect dst[3] = {{box.x, box.y, capDrawn, box.h},
                               {box.x + capDrawn, box.y, box.w - 2 * capDrawn, box.h},
                               {box.x + box.w - capDrawn, box.y, capDrawn, box.h}};
+    FillStage();
+    bool exact = true;
+    for (int i = 0; i < 3; ++i) exact = exact && TexelForTexel(src[i].w, src[i].h, dst[i]);
+    SampleNearest(texture, exact);
     for (int i = 0; i < 3; ++i) {
         ++_stats.drawCalls;
         SDL_RenderCopyF(_renderer, texture, &src[i], &dst[i]);
@@ -797,6 +894,7 @@ void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const Pix
                              const Placement& where, Color tint) {
     // The streaming textures hand the angle to SDL as it is.
     const Placement sdl{where.center, where.size, static_cast<float>(SdlAngle(where)), where.flipX};
+    FillStage();
     if (_streaming.Draw(_renderer, key, version, pixels, sdl, tint)) {
         ++_stats.drawCalls;
     } else if (!pixels.Empty()) {
@@ -834,6 +932,7 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
 }
 
 void SdlRenderer::EndFrame() {
+    FillStage();  // nothing covered it
     if (_pass + 1 < _passes) return;  // more of the frame follows
     _streaming.EndFrame(kEvictAfterFrames);
     if (std::exchange(_dropUnusedCarried, false)) {

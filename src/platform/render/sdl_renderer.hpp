@@ -104,13 +104,26 @@ private:
     // Off screen, a texture's pixels are kept beside it for CopyIntoSurface.
     void KeepCpuCopy(SDL_Texture* texture, SDL_Surface* argb);
     void SetBlending(SDL_Texture* texture, std::uint8_t alpha, bool turned);
-    // Off screen, an opaque picture drawn upright at another size than its
-    // raster, at full opacity and untinted, is stretched once (by SDL, as it
-    // would each frame) and kept at the drawn size: later frames copy it
-    // pixel for pixel. Null where that does not apply (SDL stretches it).
+    // In a window, a copy that lands texel for texel on whole pixels is
+    // sampled nearest (the same pixels as linear sampling there, and a much
+    // cheaper shader under a software GL); any other copy linearly.
+    void SampleNearest(SDL_Texture* texture, bool nearest);
+    // An opaque picture drawn upright at another size than its raster, at
+    // full opacity and untinted (in a window: on whole pixels), is stretched
+    // once (by SDL, as it would each frame) and kept at the drawn size: later
+    // frames copy it pixel for pixel. Null where that does not apply (SDL
+    // stretches it).
     SDL_Texture* Stretched(SDL_Texture* texture, const SDL_FRect& box);
     void DestroyTexture(SDL_Texture* texture);
     void DropTextures();
+    // The stage's colour under the frame's area, filled before the frame's
+    // first draw unless that draw covers it (CoversStage): a full-screen
+    // background is then not laid over a full-screen fill.
+    void FillStage();
+    // Black over the output outside the stage.
+    void FillBars();
+    // The copy is upright, opaque and fills the frame's whole area.
+    bool CoversStage(SDL_Texture* texture, const Placement& where) const;
 
     struct CachedTexture {
         SDL_Texture* texture = nullptr;
@@ -148,6 +161,7 @@ private:
     float _pixelsPerPoint = 1.0f;
     std::optional<bool> _stagePortrait;
     std::optional<Rect> _limit;  // in whole output pixels (LimitDrawingTo)
+    bool _stageFillPending = false;  // FillStage has not run this frame
     std::uint64_t _frame = 0;
     int _pass = 0, _passes = 1;  // the area of the frame being drawn (DrawingPass)
     std::unordered_map<std::string, CachedTexture> _sprites;

@@ -36,11 +36,21 @@ std::unique_ptr<SubBufferPresent> SubBufferPresent::For(SDL_Window* window, SDL_
 #endif
 }
 
-void SubBufferPresent::Show(SDL_Renderer* renderer, int x, int y, int width, int height) const {
+void SubBufferPresent::Show(SDL_Renderer* renderer, int x, int y, int width, int height) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     const int x0 = std::clamp(x, 0, w), y0 = std::clamp(y, 0, h);
     const int x1 = std::clamp(x + width, 0, w), y1 = std::clamp(y + height, 0, h);
+    if (w != _shownWidth || h != _shownHeight) {
+        // The first frame at a new size goes through the buffer swap: Mesa's
+        // own back buffer may not have the window's new size yet, and a
+        // rectangle of the new size copied out of it is refused by the X
+        // server (a fatal error). The swap copies what it has.
+        SDL_RenderPresent(renderer);
+        _shownWidth = w;
+        _shownHeight = h;
+        return;
+    }
     if (x1 <= x0 || y1 <= y0) return;
     SDL_RenderFlush(renderer);
     // GLX counts rows from the bottom.
