@@ -766,6 +766,7 @@ std::optional<PixelImage> SdlRenderer::SpritePixels(const Sprite& sprite, int wi
 
 void SdlRenderer::EndFrame() {
     _streaming.EndFrame(kEvictAfterFrames);
+    SpriteFiles::FrameDrawn();  // the rasters this frame made may be kept now
     CollectForeseen(false);
     if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {
         // Off the frame's path: NanoSVG keeps no state, so a thread of its own may fill them.
