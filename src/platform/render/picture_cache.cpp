@@ -82,9 +82,8 @@ PictureCache::~PictureCache() {
         _stop = true;
         std::move(_offered.begin(), _offered.end(), std::back_inserter(_ready));
         _offered.clear();
-        if (!_started && !_ready.empty()) StartWriterLocked();
+        if (!_running && !_ready.empty()) StartWriterLocked();
     }
-    _wake.notify_all();
     if (_writer.joinable()) _writer.join();
 }
 
@@ -187,51 +186,45 @@ void PictureCache::Offer(std::uint64_t key, const SDL_Surface* argb) {
 }
 
 void PictureCache::FrameDrawn() {
-    {
-        std::lock_guard lock(_mutex);
-        // The first frame also starts the writer, which tidies the folder.
-        if (_started && _offered.empty()) return;
-        std::move(_offered.begin(), _offered.end(), std::back_inserter(_ready));
-        _offered.clear();
-        if (!_started) StartWriterLocked();
-    }
-    _wake.notify_all();
+    std::lock_guard lock(_mutex);
+    // The first frame also starts the writer, which tidies the folder.
+    if (_started && _offered.empty()) return;
+    std::move(_offered.begin(), _offered.end(), std::back_inserter(_ready));
+    _offered.clear();
+    if (!_running) StartWriterLocked();
 }
 
 void PictureCache::Flush() {
     std::unique_lock lock(_mutex);
     std::move(_offered.begin(), _offered.end(), std::back_inserter(_ready));
     _offered.clear();
-    if (!_started) StartWriterLocked();
-    _wake.notify_all();
-    _idle.wait(lock, [this] { return _ready.empty() && !_writing; });
+    if (!_running) StartWriterLocked();
+    _idle.wait(lock, [this] { return !_running; });
 }
 
 void PictureCache::StartWriterLocked() {
+    // The writer before has finished (it is not running): joining is at once.
+    if (_writer.joinable()) _writer.join();
     _started = true;
-    _writing = true;  // the opening pass
+    _running = true;
     _writer = std::thread([this] { Run(); });
 }
 
 void PictureCache::Run() {
-    if (OpenFolder()) KeepWithinBound();
+    if (!_opened && !_refused && OpenFolder()) KeepWithinBound();
     std::unique_lock lock(_mutex);
-    _writing = false;
-    _idle.notify_all();
-    while (true) {
-        _wake.wait(lock, [this] { return _stop || !_ready.empty(); });
-        if (_ready.empty()) break;  // stopped with nothing left
+    while (!_ready.empty()) {
         std::vector<Entry> batch = std::move(_ready);
         _ready.clear();
-        _writing = true;
         lock.unlock();
         for (const Entry& e : batch) Write(e);
         if (!_refused) KeepWithinBound();
         batch.clear();
         lock.lock();
-        _writing = false;
-        _idle.notify_all();
     }
+    // Nothing waits at the quit for a writer with nothing to write.
+    _running = false;
+    _idle.notify_all();
 }
 
 bool PictureCache::OpenFolder() {

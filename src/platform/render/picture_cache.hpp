@@ -75,6 +75,7 @@ private:
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels;
     };
+    // A writer: the folder's first tidying, then the batches until none is left.
     void Run();
     void StartWriterLocked();
     // The writer's first pass: the folder made, stale temporaries removed.
@@ -86,14 +87,15 @@ private:
     const std::filesystem::path _folder;
     const Limits _limits;
     mutable std::mutex _mutex;
-    std::condition_variable _wake, _idle;
+    std::condition_variable _idle;
     std::vector<Entry> _offered;  // during the frame
     std::vector<Entry> _ready;    // its frame drawn: the writer's
-    bool _writing = false;        // the writer holds a batch
+    bool _started = false;        // a writer has been started (the folder tidied)
+    bool _running = false;        // a writer is at work; it ends when nothing is left
     bool _stop = false;
-    bool _started = false;
-    bool _refused = false;  // the writer only: nothing more is written
-    bool _opened = false;   // the writer only
+    // The writers' own (one at a time):
+    bool _refused = false;  // nothing more is written
+    bool _opened = false;   // the folder made, stale temporaries removed
     std::thread _writer;
 };
 
