@@ -150,6 +150,15 @@ std::string UserDir() {
     return dir.string();
 }
 
+// A player folder as on the first start: nothing in it yet, not even the
+// kept rasters of the start screen's pictures.
+std::string FreshUserDir() {
+    const fs::path dir = fs::temp_directory_path() / ("sv-desktop-bench-first-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir.string();
+}
+
 // A player folder whose settings choose a collection, so the game scene can
 // start a game (the store's own table, written before the game opens it).
 std::string UserDirWithCollection() {
@@ -310,16 +319,19 @@ int main(int argc, char** argv) {
         std::printf("no display: the window figures are skipped (scripts/bench-desktop runs them under Xvfb)\n");
         return 0;
     }
-    std::vector<double> bareTime, bareMem, gameTime, gameMem, menuMem, sceneMem;
+    std::vector<double> bareTime, bareMem, gameTime, gameMem, menuMem, sceneMem, firstTime;
     double menuSound = 0.0, sceneSound = 0.0;  // decoded sound held, MiB (the same each run)
+    // A start after the first: the start screen's pictures are kept already.
+    GameRun(o, {}, {"quit"}, UserDir());
     for (int i = 0; i < o.runs; ++i) {
         const auto bare = BareRun(o);
         const auto game = GameRun(o, {}, {"quit"}, UserDir());
+        const auto first = GameRun(o, {}, {"quit"}, FreshUserDir());
         const auto menu = GameRun(o, {}, {"wait 3", "sound", "quit"}, UserDir(), &menuSound);
         // Long enough for the worker to decode every clip the game scene holds.
         const auto scene =
             GameRun(o, {}, {"load GameScene", "wait 3", "sound", "quit"}, UserDirWithCollection(), &sceneSound);
-        if (!bare || !game || !menu || !scene) {
+        if (!bare || !game || !first || !menu || !scene) {
             std::printf("window runs failed (%s)\n", !bare ? "the bare window" : "the game");
             return 1;
         }
@@ -327,6 +339,7 @@ int main(int argc, char** argv) {
         bareMem.push_back(bare->peakMiB);
         gameTime.push_back(game->wallSeconds);
         gameMem.push_back(game->peakMiB);
+        firstTime.push_back(first->wallSeconds);
         menuMem.push_back(menu->peakMiB);
         sceneMem.push_back(scene->peakMiB);
     }
@@ -334,6 +347,8 @@ int main(int argc, char** argv) {
     const double bm = Median(bareMem), gm = Median(gameMem), mm = Median(menuMem), sm = Median(sceneMem);
     std::printf("bare window: start -> first frame -> quit %.3f s, peak %.0f MiB\n", bt, bm);
     std::printf("start -> first frame -> quit, window  %.3f s = %.2f x the bare window  goal <= 1.5 x\n", gt, gt / bt);
+    const double ft = Median(firstTime);
+    std::printf("  the same, first start (pictures rasterised and kept)  %.3f s = %.2f x\n", ft, ft / bt);
     std::printf("peak memory, start and quit           %.0f MiB = bare window + %.0f MiB\n", gm, gm - bm);
     std::printf("peak memory, menu after 3 s           %.0f MiB = bare window + %.0f MiB\n", mm, mm - bm);
     std::printf("peak memory, game scene open          %.0f MiB = bare window + %.0f MiB  goal <= + 40 MiB\n", sm,

@@ -23,7 +23,9 @@
 #include "platform/log/log.hpp"
 #include "platform/random/random.hpp"
 #include "platform/render/headless/headless_renderer.hpp"
+#include "platform/render/picture_cache.hpp"
 #include "platform/render/sdl/sdl_window.hpp"
+#include "platform/render/sprite_files.hpp"
 #include "platform/storage/folders.hpp"
 #include "platform/storage/sqlite_key_value_store.hpp"
 #include "platform/ui/ui_automation.hpp"
@@ -220,6 +222,10 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
         log::Info("Removed " + std::to_string(removed) + " temporary file(s) a stopped game left in " +
                   userDir.string());
     }
+
+    // SVG rasters are kept between starts: every start after the first reads
+    // its pictures instead of rasterising them.
+    const SpriteFiles::CacheInUse keptPictures(std::make_shared<PictureCache>(userDir / "cache" / "pictures"));
 
     std::unique_ptr<KeyValueStore> store;
     try {

@@ -947,6 +947,7 @@ void SdlRenderer::EndFrame() {
     // A frame that was already long (a screen coming in) is not made longer
     // by copying what the background made: the next one takes it.
     if (std::chrono::steady_clock::now() - _frameBegan < kLongFrame) CollectForeseen(false);
+    SpriteFiles::FrameDrawn();  // the rasters this frame made may be kept now
     if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {
         // Off the frame's path: NanoSVG keeps no state, so a thread of its own may fill them.
         std::vector<RasterJob> jobs = std::move(_foreseenMissing);

@@ -7,14 +7,28 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <utility>
 
+#include "platform/render/picture_cache.hpp"
 #include "platform/resources/resources.hpp"
 
 namespace platform {
 namespace {
 
 bool IsSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
+
+std::mutex cacheMutex;
+std::shared_ptr<PictureCache>& CacheSlot() {
+    static std::shared_ptr<PictureCache> cache;
+    return cache;
+}
+
+std::shared_ptr<PictureCache> CurrentCache() {
+    std::lock_guard lock(cacheMutex);
+    return CacheSlot();
+}
 
 // The value of attribute `name` inside the tag text, if any.
 std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
@@ -125,8 +139,23 @@ std::optional<Vec2> SpriteFiles::NaturalSize(const std::filesystem::path& file) 
     return Vec2{w, h};
 }
 
+void SpriteFiles::UseCache(std::shared_ptr<PictureCache> cache) {
+    std::shared_ptr<PictureCache> old;
+    {
+        std::lock_guard lock(cacheMutex);
+        old = std::exchange(CacheSlot(), std::move(cache));
+    }
+    // `old` goes here, outside the lock: its writer may still be writing.
+}
+
+void SpriteFiles::FrameDrawn() {
+    if (auto cache = CurrentCache()) cache->FrameDrawn();
+}
+
 SDL_Surface* SpriteFiles::Load(const std::filesystem::path& file, int width, int height, std::string& error) {
     SDL_Surface* raw = nullptr;
+    std::shared_ptr<PictureCache> cache;
+    std::uint64_t key = 0;
     if (IsSvg(file)) {
         auto content = Resources::ReadFile(file);
         if (!content) {
@@ -140,6 +169,11 @@ SDL_Surface* SpriteFiles::Load(const std::filesystem::path& file, int width, int
         }
         width = std::clamp(width, 1, 4096);
         height = std::clamp(height, 1, 4096);
+        cache = CurrentCache();
+        if (cache) {
+            key = PictureCache::Key(*content, width, height);
+            if (SDL_Surface* kept = cache->Find(key)) return kept;
+        }
         // NanoSVG keeps the proportions: ask for the side that makes the
         // picture cover the box, so stretching only ever scales it down.
         const float aspect = natural->x / natural->y;
@@ -169,6 +203,7 @@ SDL_Surface* SpriteFiles::Load(const std::filesystem::path& file, int width, int
         error = "draws nothing";
         return nullptr;
     }
+    if (cache) cache->Offer(key, argb);
     return argb;
 }
 

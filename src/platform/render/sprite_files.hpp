@@ -4,6 +4,7 @@
 // size asked for) or, failing that, the .png.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,8 @@
 struct SDL_Surface;
 
 namespace platform {
+
+class PictureCache;
 
 class SpriteFiles {
 public:
@@ -26,7 +29,25 @@ public:
     // decodes a PNG at its own size. A 32-bit ARGB surface the caller frees
     // with SDL_FreeSurface; nullptr with the reason when the file does not
     // decode or draws nothing at all.
+    // An SVG's raster is read from the picture cache in use when it holds
+    // one, and offered to it when it was rasterised.
     static SDL_Surface* Load(const std::filesystem::path& file, int width, int height, std::string& error);
+
+    // The cache SVG rasters are kept in from now on (nullptr: none). Loads
+    // under way on other threads keep the one they started with.
+    static void UseCache(std::shared_ptr<PictureCache> cache);
+    // The frame that needed the rasters made since the last one is drawn:
+    // the cache in use may write them now.
+    static void FrameDrawn();
+
+    // Uses a cache for its lifetime (the program's, from the user folder).
+    class CacheInUse {
+    public:
+        explicit CacheInUse(std::shared_ptr<PictureCache> cache) { UseCache(std::move(cache)); }
+        ~CacheInUse() { UseCache(nullptr); }
+        CacheInUse(const CacheInUse&) = delete;
+        CacheInUse& operator=(const CacheInUse&) = delete;
+    };
 };
 
 }  // namespace platform
