@@ -41,25 +41,35 @@ struct Case {
     std::array<const char*, 3> lifelines;
 };
 
-class GameArtRehearsal : public ::testing::TestWithParam<Case> {};
+// A game of the case's orientation and lifelines set up in the settings, its
+// scenes registered, and an off-screen renderer of the screen's size.
+class GameArtRehearsal : public ::testing::TestWithParam<Case> {
+protected:
+    static testing_support::TestRuntimeOptions Screen() {
+        testing_support::TestRuntimeOptions screen;
+        screen.width = GetParam().landscape ? 1920 : 1080;
+        screen.height = GetParam().landscape ? 1080 : 1920;
+        return screen;
+    }
+    void SetUp() override {
+        const Case& c = GetParam();
+        auto& prefs = rt.Prefs();
+        prefs.SetString(sc::SELECTED_GAME_COLLECTION, "vantor");
+        prefs.SetInt(sc::FOCUSED_GAME_COLLECTION, 0);
+        prefs.SetString(sc::SELECTED_GAME_HARDNESS, "CommonGame");
+        prefs.SetInt(sc::SETTINGS_SCREEN_ORIENTATION, c.landscape ? 1 : 0);
+        for (int i = 0; i < 3; ++i)
+            prefs.SetString(std::string(sc::SELECTED_LIFELINE) + std::to_string(i), c.lifelines[i]);
+        RegisterScenes(rt.Runtime());
+    }
+
+    testing_support::TestRuntime rt{Screen()};
+    testing_support::ScopedFakeAdsSdk ads;
+    platform::HeadlessRenderer renderer{Screen().width, Screen().height, rt.Runtime().DataDir()};
+};
 
 TEST_P(GameArtRehearsal, NamesWhatTheGamesFirstFrameDraws) {
     const Case& c = GetParam();
-    const int width = c.landscape ? 1920 : 1080, height = c.landscape ? 1080 : 1920;
-    testing_support::TestRuntimeOptions screen;
-    screen.width = width;
-    screen.height = height;
-    testing_support::TestRuntime rt(std::move(screen));
-    testing_support::ScopedFakeAdsSdk ads;
-    auto& prefs = rt.Prefs();
-    prefs.SetString(sc::SELECTED_GAME_COLLECTION, "vantor");
-    prefs.SetInt(sc::FOCUSED_GAME_COLLECTION, 0);
-    prefs.SetString(sc::SELECTED_GAME_HARDNESS, "CommonGame");
-    prefs.SetInt(sc::SETTINGS_SCREEN_ORIENTATION, c.landscape ? 1 : 0);
-    for (int i = 0; i < 3; ++i) prefs.SetString(std::string(sc::SELECTED_LIFELINE) + std::to_string(i), c.lifelines[i]);
-    RegisterScenes(rt.Runtime());
-    platform::HeadlessRenderer renderer(width, height, rt.Runtime().DataDir());
-
     // On the menu, as the warmer does it.
     ASSERT_TRUE(rt.Runtime().LoadSceneNow(sc::MENU_SCENE_NAME));
     const RehearsedArt chosen = RehearseGameFirstFrame(renderer, {c.lifelines[0], c.lifelines[1], c.lifelines[2]});
@@ -86,20 +96,6 @@ TEST_P(GameArtRehearsal, NamesWhatTheGamesFirstFrameDraws) {
 // What the game-over view's rehearsal names is all drawn by its first
 // showing (which draws a little more in some endings: the loader before an ad).
 TEST_P(GameArtRehearsal, NamesOnlyWhatTheGameOverViewsFirstShowingDraws) {
-    const Case& c = GetParam();
-    const int width = c.landscape ? 1920 : 1080, height = c.landscape ? 1080 : 1920;
-    testing_support::TestRuntimeOptions screen;
-    screen.width = width;
-    screen.height = height;
-    testing_support::TestRuntime rt(std::move(screen));
-    testing_support::ScopedFakeAdsSdk ads;
-    auto& prefs = rt.Prefs();
-    prefs.SetString(sc::SELECTED_GAME_COLLECTION, "vantor");
-    prefs.SetString(sc::SELECTED_GAME_HARDNESS, "CommonGame");
-    prefs.SetInt(sc::SETTINGS_SCREEN_ORIENTATION, c.landscape ? 1 : 0);
-    for (int i = 0; i < 3; ++i) prefs.SetString(std::string(sc::SELECTED_LIFELINE) + std::to_string(i), c.lifelines[i]);
-    RegisterScenes(rt.Runtime());
-    platform::HeadlessRenderer renderer(width, height, rt.Runtime().DataDir());
     ASSERT_TRUE(rt.Runtime().LoadSceneNow(sc::GAME_SCENE_NAME));
     rt.RunFrames(1);
     const RehearsedArt art = RehearseGameOverView(renderer);
