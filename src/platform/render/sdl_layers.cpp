@@ -78,7 +78,7 @@ std::optional<Vec2> SdlRenderer::BeginLayer(std::uint64_t key, std::uint64_t ver
     }
     Layer& layer = _layers[key];
     layer.lastFrame = _frame;
-    LayerPicture& making = layer.making ? *layer.making : layer.making.emplace();
+    LayerPicture& making = layer.making ? *layer.making : layer.making.emplace(LayerPicture{});
     if (making.version != version || making.width != width || making.height != height || making.rowsMade != firstRow) {
         if (firstRow != 0) return std::nullopt;  // the rows above are not this picture's
         making = LayerPicture{std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
