@@ -62,7 +62,7 @@ DialogWarmer::DialogWarmer(platform::Runtime& runtime, platform::UiSystem& ui, T
 DialogWarmer::~DialogWarmer() { _runtime.RemoveFrameHook(_hook); }
 
 bool DialogWarmer::Done() const {
-    return _warmed.size() == _paths.size() &&
+    return (_warmed.size() == _paths.size() || PixelBytes() >= budgetBytes) &&
            std::all_of(_warmed.begin(), _warmed.end(), [](const auto& w) { return w->labelsMade == w->labels.size(); });
 }
 
@@ -124,7 +124,7 @@ void DialogWarmer::Frame() {
             for (std::size_t n = 0; n < labelsPerFrame && w.labelsMade < w.labels.size(); ++n, ++w.labelsMade)
                 renderer->ForeseeText(w.labels[w.labelsMade].key, w.labels[w.labelsMade].version,
                                       w.labels[w.labelsMade].raster);
-        } else if (_warmed.size() < _paths.size()) {
+        } else if (_warmed.size() < _paths.size() && PixelBytes() < budgetBytes) {
             // The next dialog: built as the dialog manager builds it, under a
             // canvas and a modals holder like the GUI holder's, laid out and
             // drawn at full opacity into a dry run.

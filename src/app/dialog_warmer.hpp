@@ -42,8 +42,12 @@ public:
     int framesBeforeWarming = 10;
     // Labels rasterised ahead on one frame.
     std::size_t labelsPerFrame = 4;
+    // Pixels held at most (PixelBytes): no further dialog is begun past it,
+    // so a scene with many dialogs keeps those first in its table.
+    std::size_t budgetBytes = std::size_t{8} << 20;
 
-    // Whether every centre dialog of the running scene's table is made.
+    // Whether every centre dialog of the running scene's table is made (or
+    // as many as the budget holds).
     bool Done() const;
     // The pixels held for it (32-bit, labels and plates as drawn), in bytes;
     // off screen the renderer keeps a CPU copy of each besides.

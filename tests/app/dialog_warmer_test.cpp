@@ -1,6 +1,7 @@
 // A centre dialog warmed while its scene stands still opens without
 // rasterising anything: its labels and plates (its buttons' looks while it
-// opens included) were made ahead at the sizes it opens at. Without the
+// opens included) were made ahead at the sizes it opens at, and kept past
+// the renderer's letting go of unused pictures. Without the
 // warmer the same first open rasterises them, so the count shows the work.
 
 #include "app/dialog_warmer.hpp"
@@ -41,12 +42,13 @@ TEST_P(DialogWarmerTest, FirstOpenOfAWarmedCentreDialogRasterisesNothing) {
     ASSERT_TRUE(rt.Runtime().LoadSceneNow(gallery::kGalleryScene));
 
     // The page stands still until the warmer is done and the plates made on
-    // the renderer's own thread have come in (the count stops moving).
+    // the renderer's own thread have come in (the count stops moving), and
+    // longer than the renderer keeps a picture nothing draws.
     auto rasters = [&renderer] {
         return renderer.Stats().spriteRasterisations + renderer.Stats().textRasterisations;
     };
     int still = 0;
-    for (int frame = 0; frame < 2000 && still < 60; ++frame) {
+    for (int frame = 0; frame < 2000 && (still < 60 || frame < 420); ++frame) {
         const auto before = rasters();
         rt.RunFrames(1);
         still = (rasters() == before && (!warmer || warmer->Done())) ? still + 1 : 0;
