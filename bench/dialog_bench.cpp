@@ -9,7 +9,7 @@
 // renderer) and in a window (skipped with a message without a display or
 // OpenGL). The argument 1 runs the dialog warmer, which makes the dialog's
 // labels and plates while the page stands still before the first open (a
-// second of it here, as a player looks at a screen before tapping).
+// few seconds of it here, as a player looks at a screen before tapping).
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +51,7 @@ void OpenDialogs(benchmark::State& state, Runtime& runtime, UiSystem& ui, Frame 
         warmer.emplace(runtime, ui,
                        sv::app::DialogWarmer::Tables{{sv::gallery::kGalleryScene, &sv::app::GalleryScreens()}});
     runtime.LoadSceneNow(sv::gallery::kGalleryScene);
-    for (int i = 0; i < 60; ++i) frame();
+    for (int i = 0; i < 180; ++i) frame();
     const Renderer& renderer = *ui.GetRenderer();
     std::uint64_t rasters = 0;
     double slowest = 0, slowestFirst = 0, total = 0, cpuSlowest = 0, cpuSlowestFirst = 0;

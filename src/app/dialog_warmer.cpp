@@ -116,7 +116,8 @@ void DialogWarmer::Frame() {
             renderer->ForeseeText(w->labels[i].key, w->labels[i].version, w->labels[i].raster);
     }
     // New work only while no dialog is on show (its own frames come first).
-    if (!DialogManager::Topmost()) {
+    const bool still = !_ui.DrewLastFrame() || _framesUp >= framesBeforeWarmingWhileDrawing;
+    if (still && !DialogManager::Topmost()) {
         auto unfinished = std::find_if(_warmed.begin(), _warmed.end(),
                                        [](const auto& w) { return w->labelsMade < w->labels.size(); });
         if (unfinished != _warmed.end()) {

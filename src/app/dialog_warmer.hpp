@@ -38,8 +38,12 @@ public:
     DialogWarmer(const DialogWarmer&) = delete;
     DialogWarmer& operator=(const DialogWarmer&) = delete;
 
-    // Frames a scene shows before warming begins (its coming in is left alone).
-    int framesBeforeWarming = 10;
+    // Frames a scene shows before warming begins (its coming in and its fade
+    // are left alone); new work goes into frames with nothing drawn (a still
+    // window) until the scene has shown the second count, then into any
+    // (a scene that never stands still, or an output drawn every frame).
+    int framesBeforeWarming = 30;
+    int framesBeforeWarmingWhileDrawing = 120;
     // Labels rasterised ahead on one frame.
     std::size_t labelsPerFrame = 4;
     // Pixels held at most (PixelBytes): no further dialog is begun past it,
