@@ -40,7 +40,8 @@ Rect BoundsOf(const Affine2D& m, const Rect& r) {
 // same placements, canvas groups, looks of the controls and masks; enabled
 // rather than awake components, since nothing of a copy ever wakes.
 void DrawDetached(SceneObject& o, const Affine2D& parentToPixels, const Rect& parentRect, float alpha,
-                  const std::optional<Rect>& clip, float scale, platform::Renderer& out, bool isCanvas) {
+                  const std::optional<Rect>& clip, float scale, platform::Renderer& out, bool isCanvas,
+                  bool groupAlpha = true) {
     if (!o.ActiveSelf()) return;
     Rect rect;
     Affine2D toPixels = parentToPixels;
@@ -51,7 +52,7 @@ void DrawDetached(SceneObject& o, const Affine2D& parentToPixels, const Rect& pa
         rect = p.rect;
         toPixels = parentToPixels * p.localToParent;
     }
-    if (auto* g = platform::FirstComponentAs<platform::CanvasGroup>(o); g && g->Enabled())
+    if (auto* g = platform::FirstComponentAs<platform::CanvasGroup>(o); groupAlpha && g && g->Enabled())
         alpha = g->ignoreParentGroups ? g->Alpha() : alpha * g->Alpha();
     alpha = std::clamp(alpha, 0.0f, 1.0f);
     const Rect bounds = BoundsOf(toPixels, rect);
@@ -71,7 +72,7 @@ void DrawDetached(SceneObject& o, const Affine2D& parentToPixels, const Rect& pa
     if (auto* mask = platform::FirstComponentAs<platform::RectMask>(o); mask && mask->Enabled())
         childClip = clip ? clip->Intersect(bounds) : bounds;
     for (std::size_t i = 0; i < o.ChildCount(); ++i)
-        DrawDetached(*o.Child(i), toPixels, rect, alpha, childClip, scale, out, false);
+        DrawDetached(*o.Child(i), toPixels, rect, alpha, childClip, scale, out, false, groupAlpha);
 }
 
 void Append(std::vector<SpriteRequest>& to, const std::vector<SpriteRequest>& from) {
@@ -109,6 +110,11 @@ RehearsedArt RehearseView(platform::Renderer& real, const std::function<void(T&)
 }
 
 }  // namespace
+
+void DrawDetachedCanvas(SceneObject& root, platform::Canvas& canvas, platform::Renderer& out, bool groupAlpha) {
+    DrawDetached(root, canvas.CanvasToPixels(), {0, 0, canvas.Size().x, canvas.Size().y}, 1.0f, std::nullopt,
+                 canvas.ScaleFactor(), out, true, groupAlpha);
+}
 
 RehearsedArt RehearseGameFirstFrame(platform::Renderer& real, const std::array<std::string_view, 3>& lifelines) {
     return RehearseView<GameView>(real, [&lifelines](GameView& view) { view.DressForRehearsal(lifelines); });

@@ -14,10 +14,22 @@
 
 #include "platform/render/renderer.hpp"
 
+namespace platform {
+class Canvas;
+class SceneObject;
+}  // namespace platform
+
 namespace sv::app {
 
 // The sprites a screen draws, as a frame's dry run names them.
 using RehearsedArt = std::vector<platform::SpriteRequest>;
+
+// Draws a tree outside the scene (`root` carries `canvas`, fitted and laid
+// out) as the UI system draws a canvas: the same placements, looks of the
+// controls and masks. Without `groupAlpha` every part is drawn at full
+// opacity, whatever its canvas groups say (a dialog before its fade-in).
+void DrawDetachedCanvas(platform::SceneObject& root, platform::Canvas& canvas, platform::Renderer& out,
+                        bool groupAlpha = true);
 
 // With these lifelines (type names) in the three sockets; `real` is the
 // renderer the game will draw with (its stage, pixel density and sprite sizes).

@@ -1,12 +1,18 @@
 // «Сорвел Вантор»: the program's entry.
 
+#include "app/dialog_warmer.hpp"
 #include "app/gallery/gallery_scene.hpp"
+#include "app/screen_table.hpp"
 #include "app/scenes.hpp"
 #include "app/sdk_presentation.hpp"
+#include "core/string_constants.hpp"
 #include "platform/ads/ads.hpp"
 #include "platform/app/application.hpp"
 #include "platform/runtime/runtime.hpp"
 #include "ui/common/palette.hpp"
+
+#include <memory>
+#include <string>
 
 int main(int argc, char** argv) {
     platform::ApplicationSetup setup;
@@ -22,6 +28,15 @@ int main(int argc, char** argv) {
         sv::app::InstallSdkPresentation();
         sv::app::RegisterScenes(runtime);
         sv::gallery::RegisterGalleryScene(runtime);
+    };
+    // The scenes' centre dialogs made ahead while their scene stands still.
+    setup.besideUi = [](platform::Runtime& runtime, platform::UiSystem& ui) -> std::shared_ptr<void> {
+        using sv::app::DialogWarmer;
+        return std::make_shared<DialogWarmer>(
+            runtime, ui,
+            DialogWarmer::Tables{{std::string(sv::StringConstants::MENU_SCENE_NAME), &sv::app::MenuScreens()},
+                                 {std::string(sv::StringConstants::GAME_SCENE_NAME), &sv::app::GameScreens()},
+                                 {sv::gallery::kGalleryScene, &sv::app::GalleryScreens()}});
     };
     return platform::RunApplication(argc, argv, setup);
 }

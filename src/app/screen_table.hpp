@@ -107,6 +107,8 @@ const ScreenLayout& CurrentLayout();
 const SceneTable& GameScreens();
 // The menu scene's table.
 const SceneTable& MenuScreens();
+// The gallery's table.
+const SceneTable& GalleryScreens();
 // Every scene's table (the shared templates, the menu's, the game's and the gallery's).
 const std::vector<const SceneTable*>& AllTables();
 // Fills the template registry and the dialogs' name table from every table.

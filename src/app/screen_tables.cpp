@@ -178,6 +178,7 @@ const SceneTable& GalleryTable() {
 
 const SceneTable& GameScreens() { return GameTable(); }
 const SceneTable& MenuScreens() { return MenuTable(); }
+const SceneTable& GalleryScreens() { return GalleryTable(); }
 
 std::string DialogRow::Path() const { return std::string(DialogManager::kTemplateFolder) + name; }
 

@@ -302,6 +302,7 @@ int RunApplication(int argc, char** argv, const ApplicationSetup& setup) {
     UiSystem ui(runtime, renderer,
                 UiSystem::Options{.drawEveryFrame = window != nullptr, .skipUnchangedFrames = window != nullptr});
     ui.focusLook.color = setup.focusColor;
+    const std::shared_ptr<void> besideUi = setup.besideUi ? setup.besideUi(runtime, ui) : nullptr;
     ui.systemKeys = [w = window.get()](Key key) {
         if (key != Key::F11) return false;
         if (w) w->ToggleFullscreen();

@@ -3,6 +3,7 @@
 // or headless run, automation, frame pacing.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/app/command_line.hpp"
@@ -12,6 +13,7 @@
 namespace platform {
 
 class Runtime;
+class UiSystem;
 
 struct ApplicationSetup {
     std::string windowTitle;
@@ -21,6 +23,8 @@ struct ApplicationSetup {
     std::string galleryScene;  // built instead with --gallery; the automation waits for its first frame
     // Registers the scenes and templates of the game, and any extra automation commands.
     std::function<void(Runtime&, const CommandLine&, Automation&)> registerGame;
+    // What the game runs beside the UI (made once the UI is, let go before it).
+    std::function<std::shared_ptr<void>(Runtime&, UiSystem&)> besideUi;
 };
 
 // Returns the process exit code.

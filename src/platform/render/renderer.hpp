@@ -112,6 +112,17 @@ public:
         (void)sprite;
         (void)rasterSize;
     }
+    // A label's raster made ahead under `key` (a label of the caller's own,
+    // at `version`): a label drawn later with the same raster takes its
+    // texture instead of rasterising it. Kept while foreseen, as a drawn one.
+    virtual void ForeseeText(std::uint64_t key, std::uint64_t version, const TextRaster& raster) {
+        (void)key;
+        (void)version;
+        (void)raster;
+    }
+    // A frame went by with nothing drawn (a window's still frame): a renderer
+    // may start making what was foreseen and take what it made.
+    virtual void FrameSkipped() {}
     // Lets every cached texture go now (a scene has gone, and what it drew
     // will not be drawn again); what is drawn next is made anew.
     virtual void DropCachedTextures() {}

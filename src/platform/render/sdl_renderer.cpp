@@ -861,6 +861,14 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
         ++_stats.drawCalls;
         return;
     }
+    LabelTexture* label = TakeText(key, version, raster);
+    if (!label) return;
+    SDL_Texture* texture = label->shared->texture;
+    SDL_SetTextureAlphaMod(texture, alpha);
+    Copy(texture, where);
+}
+
+SdlRenderer::LabelTexture* SdlRenderer::TakeText(std::uint64_t key, std::uint64_t version, const TextRaster& raster) {
     auto it = _texts.find(key);
     if (it == _texts.end() || it->second.version != version) {
         std::string textKey = TextKey(raster);
@@ -872,7 +880,7 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
                     Release(it->second);
                     _texts.erase(it);
                 }
-                return;
+                return nullptr;
             }
             shared = _textTextures.emplace(std::move(textKey), TextTexture{texture, 0}).first;
         }
@@ -885,9 +893,17 @@ void SdlRenderer::DrawText(std::uint64_t key, std::uint64_t version, const TextR
         }
     }
     it->second.lastFrame = _frame;
-    SDL_Texture* texture = it->second.shared->texture;
-    SDL_SetTextureAlphaMod(texture, alpha);
-    Copy(texture, where);
+    return &it->second;
+}
+
+void SdlRenderer::ForeseeText(std::uint64_t key, std::uint64_t version, const TextRaster& raster) {
+    if (raster.width <= 0 || raster.height <= 0 || raster.fontMissing) return;
+    TakeText(key, version, raster);
+}
+
+void SdlRenderer::FrameSkipped() {
+    CollectForeseen(false);
+    StartForeseen();
 }
 
 void SdlRenderer::DrawPixels(std::uint64_t key, std::uint64_t version, const PixelImage& pixels,
@@ -948,17 +964,7 @@ void SdlRenderer::EndFrame() {
     // by copying what the background made: the next one takes it.
     if (std::chrono::steady_clock::now() - _frameBegan < kLongFrame) CollectForeseen(false);
     SpriteFiles::FrameDrawn();  // the rasters this frame made may be kept now
-    if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {
-        // Off the frame's path: NanoSVG keeps no state, so a thread of its own may fill them.
-        std::vector<RasterJob> jobs = std::move(_foreseenMissing);
-        _foreseenMissing.clear();
-        for (const RasterJob& j : jobs) _foreseenInFlight.insert_or_assign(j.key, _frame);
-        _foreseenBatch = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
-            for (RasterJob& j : jobs)
-                j.surface = AtAskedSize(SpriteFiles::Load(j.file, j.width, j.height, j.error), j.width, j.height);
-            return std::move(jobs);
-        });
-    }
+    StartForeseen();
     if (_frame % 60 != 0) return;
     auto stale = [this](const CachedTexture& e) { return _frame - e.lastFrame > kEvictAfterFrames; };
     for (auto it = _sprites.begin(); it != _sprites.end();) {
@@ -976,6 +982,20 @@ void SdlRenderer::EndFrame() {
         } else {
             ++it;
         }
+    }
+}
+
+void SdlRenderer::StartForeseen() {
+    if (!_foreseenBatch.valid() && !_foreseenMissing.empty()) {
+        // Off the frame's path: NanoSVG keeps no state, so a thread of its own may fill them.
+        std::vector<RasterJob> jobs = std::move(_foreseenMissing);
+        _foreseenMissing.clear();
+        for (const RasterJob& j : jobs) _foreseenInFlight.insert_or_assign(j.key, _frame);
+        _foreseenBatch = std::async(std::launch::async, [jobs = std::move(jobs)]() mutable {
+            for (RasterJob& j : jobs)
+                j.surface = AtAskedSize(SpriteFiles::Load(j.file, j.width, j.height, j.error), j.width, j.height);
+            return std::move(jobs);
+        });
     }
 }
 

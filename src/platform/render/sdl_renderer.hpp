@@ -63,6 +63,8 @@ public:
     // A foreseen SVG's raster is made on a thread of its own after the frame
     // (EndFrame) and, once made, kept as if it were drawn.
     void Foresee(const Sprite& sprite, Vec2 rasterSize) override;
+    void ForeseeText(std::uint64_t key, std::uint64_t version, const TextRaster& raster) override;
+    void FrameSkipped() override;
     // Off screen only (sdl_layers.cpp): a layer is drawn on the surface
     // itself, in a corner whose pixels are put aside and put back, so every
     // fast path draws it as it draws the frame; a standing picture is the
@@ -182,6 +184,10 @@ private:
     // The pixels' whole description as bytes (the key of _textTextures).
     static std::string TextKey(const TextRaster& raster);
     void Release(LabelTexture& label);
+    // The label's entry holding its texture (rasterised if no label has it); null on failure.
+    LabelTexture* TakeText(std::uint64_t key, std::uint64_t version, const TextRaster& raster);
+    // Starts the background batch of the foreseen sprites missing (one at a time).
+    void StartForeseen();
     std::unordered_map<std::uint64_t, LabelTexture> _texts;        // by label and its version
     std::unordered_map<std::string, TextTexture> _textTextures;  // by TextKey
     StreamingTextures _streaming;  // CPU pictures
