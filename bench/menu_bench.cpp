@@ -126,41 +126,13 @@ void Window(benchmark::State& state, Scenario scenario) {
     std::filesystem::remove_all(userDir);
 }
 
-// As the game's window draws: unchanged frames skipped, changed ones drawn
-// again and shown only in the areas that changed once the window keeps its
-// picture (Mesa's software GL then fills only those pixels).
-template <typename Scenario>
-void WindowChangesOnly(benchmark::State& state, Scenario scenario) {
-    const auto userDir = bench_support::TempUserDir("sv-bench-menu-");
-    {
-        std::unique_ptr<SdlWindow> window = bench_support::OpenGlWindow(state, "menu bench");
-        if (!window) return;
-        auto runtime = bench_support::MakeRuntime(userDir, 1080, 1920, false);
-        UiSystem ui(*runtime, &window->GetRenderer(),
-                    UiSystem::Options{.drawEveryFrame = true, .skipUnchangedFrames = true});
-        scenario(state, MenuDriver{*runtime, ui, [&] {
-                                       if (window->PollEvents(*runtime, ui.Input())) ui.Invalidate();
-                                       ui.SetRedrawOnlyChanges(window->KeepsPicture());
-                                       runtime->RunFrame();
-                                       if (ui.DrewLastFrame()) window->Present(ui.LastDrawnAreas());
-                                       if (window->WantsPicture() && window->MakePicture()) ui.Invalidate();
-                                   }});
-        state.SetLabel(window->RendererName());
-    }
-    std::filesystem::remove_all(userDir);
-}
-
 void BM_CarouselSwipeHeadless(benchmark::State& state) { Headless(state, Swipes); }
 void BM_CarouselSwipeWindow(benchmark::State& state) { Window(state, Swipes); }
 void BM_LifelineFlightHeadless(benchmark::State& state) { Headless(state, Flights); }
 void BM_LifelineFlightWindow(benchmark::State& state) { Window(state, Flights); }
-void BM_CarouselSwipeWindowChangesOnly(benchmark::State& state) { WindowChangesOnly(state, Swipes); }
-void BM_LifelineFlightWindowChangesOnly(benchmark::State& state) { WindowChangesOnly(state, Flights); }
 BENCHMARK(BM_CarouselSwipeHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CarouselSwipeWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LifelineFlightHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LifelineFlightWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CarouselSwipeWindowChangesOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LifelineFlightWindowChangesOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

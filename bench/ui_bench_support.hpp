@@ -66,12 +66,12 @@ inline platform::UiSystem::Options WindowUiOptions() {
 }
 
 // One frame as the game's window runs it (with a UI made with
-// WindowUiOptions): events, the frame, and only what changed shown.
+// WindowUiOptions): events, the frame, and only the areas that changed shown.
 inline void WindowFrame(platform::SdlWindow& window, platform::Runtime& runtime, platform::UiSystem& ui) {
     if (window.PollEvents(runtime, ui.Input())) ui.Invalidate();
     ui.SetRedrawOnlyChanges(window.KeepsPicture());
     runtime.RunFrame();
-    if (ui.DrewLastFrame()) window.Present(ui.LastDrawnArea());
+    if (ui.DrewLastFrame()) window.Present(ui.LastDrawnAreas());
     if (window.WantsPicture() && window.MakePicture()) ui.Invalidate();
 }
 
