@@ -225,6 +225,33 @@ TEST_F(PartialRedrawFixture, TwoChangesFarApartAreDrawnAndShownEachOnItsOwn) {
     EXPECT_EQ(partial.LastDrawnArea(), (Rect{389, 859, 342, 852})) << "the rectangle holding both";
 }
 
+// A picture turning on the spot changes the pixels of its turned box; one
+// whose drawing lies within its circle (orbits, a wheel) changes only that
+// circle's square.
+TEST_F(PartialRedrawFixture, ATurnedPictureIsRedrawnOverItsTurnedBoxOrOnlyItsCircle) {
+    struct Case {
+        bool roundContent;
+        Rect area;
+    };
+    for (const Case& c : {Case{false, {402, 822, 276, 276}}, Case{true, {439, 859, 202, 202}}}) {
+        SCOPED_TRACE(c.roundContent ? "round" : "square");
+        platform::SceneObject& wheel = canvas.CreateChild("Wheel");
+        platform::Image& picture = wheel.AddComponent<platform::Image>(Sprite("menu/wheel"));
+        picture.roundContent = c.roundContent;
+        wheel.Transform().sizeDelta = {200, 200};
+        image.SetEnabled(false);
+        label.SetEnabled(false);
+        ui.Invalidate();
+        partial.Invalidate();
+        rt.RunFrames(3);
+        wheel.Transform().localRotation = 30.0f;
+        rt.RunFrames(1);
+        EXPECT_EQ(partial.LastDrawnAreas(), std::vector<Rect>{c.area});
+        platform::SceneObject::Destroy(wheel);
+        rt.RunFrames(1);
+    }
+}
+
 TEST_F(PartialRedrawFixture, AChangedFrameIsDrawnOnlyWhereItChanged) {
     // Two systems draw into the renderer: the plain one stays still, so only
     // the partial one's frames are counted after the first.

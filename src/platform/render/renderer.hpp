@@ -34,6 +34,9 @@ struct Placement {
     Vec2 size{};
     float rotation = 0.0f;
     bool flipX = false;
+    // What is drawn lies within the circle inscribed in the box (orbits, a
+    // wheel), so turned it touches no pixel outside that circle's square.
+    bool roundContent = false;
 };
 
 inline constexpr Color kMissingColor{255, 0, 255, 255};

@@ -59,7 +59,9 @@ void Image::Draw(const UiDrawContext& ctx) {
         ctx.renderer.DrawSpriteCapped(s, PlacementOf(ctx.toPixels, r), raster, capWidth, c);
         return;
     }
-    ctx.renderer.DrawSprite(s, PlacementOf(ctx.toPixels, r), raster, c);
+    Placement where = PlacementOf(ctx.toPixels, r);
+    where.roundContent = roundContent;
+    ctx.renderer.DrawSprite(s, where, raster, c);
     for (const Sprite& other : foreseen) {
         if (other.Name() != s.Name()) ctx.renderer.Foresee(other, raster);
     }

@@ -36,6 +36,9 @@ public:
     // foreseen at its raster size whenever it is drawn, so the renderer has
     // them made before the switch (not for capped plates).
     std::vector<Sprite> foreseen;
+    // The picture lies within the circle inscribed in its rect (orbits, a
+    // wheel): turning it changes no pixel outside that circle's square.
+    bool roundContent = false;
 
     const Sprite& ActiveSprite() const { return overrideSprite.Empty() ? sprite : overrideSprite; }
     void Draw(const UiDrawContext& context) override;

@@ -102,6 +102,9 @@ std::unique_ptr<SceneObject> BuildVantorGameCover(const ScreenLayout& layout) {
         rays.SetActive(false);  // shown while the cover is centred
         cover._rays = &rays;
         cover._ovals = &Piece(root, "Ovals", Art("vantor_ovals"), box, {0, kArtMiddle}, 0.8f);
+        // The orbits and their electrons lie within the picture's circle, so
+        // their spin redraws only its square.
+        cover._ovals->GetComponent<platform::Image>()->roundContent = true;
         cover._classicSign = &Piece(root, "ClassicSign", Art("vantor_sign"), box, {0, kArtMiddle}, 0.42f);
     });
 }
