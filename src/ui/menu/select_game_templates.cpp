@@ -116,6 +116,7 @@ platform::SceneObject& BuildWheel(platform::SceneObject& view, const ScreenLayou
     platform::Image& curl = kit::Picture(opened.Object(), "OpenedWheelCurl",
                                          {.sprite = Sprite("menu/wheel_curl"), .preserveAspect = true},
                                          kit::Centered({g.wheelSize * 0.62f, g.wheelSize * 0.62f}));
+    curl.roundContent = true;  // the spiral lies well within its circle: its turn redraws only that square
     wheel.openedWheelCurl = &curl.Object();
     const float below = g.wheelSize + 2 * gap;
 
